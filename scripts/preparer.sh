@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what the build needs on Debian 12 and stops with the exact command when it cannot.
+set -euo pipefail
+
+paquets=(
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libbenchmark-dev
+    fonts-dejavu-core
+)
+
+manquants=()
+for p in "${paquets[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        manquants+=("$p")
+    fi
+done
+
+if [ ${#manquants[@]} -eq 0 ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Il manque des paquets. Installez-les avec :" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${manquants[*]}" >&2
+    exit 1
+fi
+
+echo "Installation de : ${manquants[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${manquants[@]}"
