@@ -13,7 +13,7 @@ const std::string& TTableauCommande::Cells(std::int32_t col, std::int32_t row) c
         return vide;
     }
     if (dansFenetre(col, row)) {
-        return fenetre_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+        return (*fenetre_[static_cast<std::size_t>(row - 1)])[static_cast<std::size_t>(col)];
     }
     const auto it = autres_.find({row, col});
     return it == autres_.end() ? vide : it->second;
@@ -24,7 +24,7 @@ void TTableauCommande::SetCells(std::int32_t col, std::int32_t row, std::string 
         return;
     }
     if (dansFenetre(col, row)) {
-        fenetre_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)] = std::move(texte);
+        (*fenetre_[static_cast<std::size_t>(row - 1)])[static_cast<std::size_t>(col)] = std::move(texte);
     } else if (texte.empty()) {
         autres_.erase({row, col}); // an empty text is the same as a cell never written
     } else {
@@ -51,6 +51,12 @@ TTableauCommande::Rangee TTableauCommande::sortirHorsFenetre(std::int32_t row) {
     return rangee;
 }
 
+std::deque<std::unique_ptr<TTableauCommande::Rangee>> TTableauCommande::nouvelleFenetre() {
+    std::deque<std::unique_ptr<Rangee>> fenetre;
+    fenetre.push_back(std::make_unique<Rangee>());
+    return fenetre;
+}
+
 void TTableauCommande::SetRowCount(std::int32_t n) {
     n = std::max(n, std::int32_t{1});
     if (n == rowCount_) {
@@ -59,10 +65,10 @@ void TTableauCommande::SetRowCount(std::int32_t n) {
     // The window always covers rows 1 to RowCount: growing pulls kept texts in, shrinking puts them aside.
     while (rowCount_ < n) {
         ++rowCount_;
-        fenetre_.push_back(sortirHorsFenetre(rowCount_));
+        fenetre_.push_back(std::make_unique<Rangee>(sortirHorsFenetre(rowCount_)));
     }
     while (rowCount_ > n) {
-        rangerHorsFenetre(rowCount_, std::move(fenetre_.back()));
+        rangerHorsFenetre(rowCount_, std::move(*fenetre_.back()));
         fenetre_.pop_back();
         --rowCount_;
     }
@@ -88,8 +94,10 @@ void TTableauCommande::InsererLigne(const LigneCommande& ligne) {
     // Copying every row one down and writing row 1 leaves rows 1..n as the new line followed by the old rows
     // 1..n-1; the old first hidden row is overwritten and every row beyond it keeps its texts.
     ++rowCount_;
-    sortirHorsFenetre(rowCount_);
-    fenetre_.push_front(Rangee{ligne.nom, ligne.quantite, ligne.pu});
+    for (std::int32_t c = 0; c < ColonnesMobiles; ++c) {
+        autres_.erase({rowCount_, c});
+    }
+    fenetre_.push_front(std::make_unique<Rangee>(Rangee{ligne.nom, ligne.quantite, ligne.pu}));
 }
 
 void TTableauCommande::SupprimerLigne(std::int32_t row) {
@@ -100,16 +108,16 @@ void TTableauCommande::SupprimerLigne(std::int32_t row) {
     if (row == 0) {
         // The header row is an ordinary row: the first order line moves up into it.
         for (std::int32_t c = 0; c < ColonnesMobiles; ++c) {
-            SetCells(c, 0, fenetre_.front()[static_cast<std::size_t>(c)]);
+            SetCells(c, 0, (*fenetre_.front())[static_cast<std::size_t>(c)]);
         }
         row = 1;
     }
     // Rows below `row` move up by one; the old last shown row keeps its texts, now one beyond the new last row,
     // and the row after it leaves the window unchanged.
-    rangerHorsFenetre(ancienCompte, std::move(fenetre_.back()));
+    rangerHorsFenetre(ancienCompte, std::move(*fenetre_.back()));
     fenetre_.pop_back();
     if (row < ancienCompte - 1) {
-        Rangee derniere = fenetre_.back();
+        auto derniere = std::make_unique<Rangee>(*fenetre_.back());
         fenetre_.erase(fenetre_.begin() + (row - 1));
         fenetre_.push_back(std::move(derniere));
     }
@@ -122,6 +130,5 @@ LigneCommande TTableauCommande::Ligne(std::int32_t row) const {
 }
 
 std::string QuestionSuppression(const TTableauCommande& tableau, std::int32_t row) {
-    return "Voulez vous vraiment supprimer l element : " + tableau.Cells(0, row) + " - " + tableau.Cells(1, row) +
-           " ?";
+    return "Voulez vous vraiment supprimer l element : " + tableau.Cells(0, row) + " - " + tableau.Cells(1, row) + " ?";
 }

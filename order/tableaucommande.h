@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -52,8 +53,10 @@ private:
     void rangerHorsFenetre(std::int32_t row, Rangee&& rangee);
     [[nodiscard]] Rangee sortirHorsFenetre(std::int32_t row);
 
-    // Columns 0-2 of rows 1..RowCount (the shown order lines and the first hidden row): fenetre_[row - 1].
-    std::deque<Rangee> fenetre_ = std::deque<Rangee>(1);
+    // Columns 0-2 of rows 1..RowCount (the shown order lines and the first hidden row): *fenetre_[row - 1].
+    // Rows are held by pointer so that closing a gap in the middle moves pointers, not texts.
+    std::deque<std::unique_ptr<Rangee>> fenetre_ = nouvelleFenetre();
+    static std::deque<std::unique_ptr<Rangee>> nouvelleFenetre();
     // Every other non-empty cell.
     std::map<Cle, std::string> autres_;
     std::int32_t rowCount_ = 1;
