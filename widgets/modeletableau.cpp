@@ -1,0 +1,60 @@
+#include "modeletableau.h"
+
+ModeleTableau::ModeleTableau(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ModeleTableau::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : compteAnnonce_;
+}
+
+int ModeleTableau::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : TTableauCommande::ColCount;
+}
+
+QVariant ModeleTableau::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        return QString::fromStdString(tableau_.Cells(index.column(), index.row()));
+    }
+    return {};
+}
+
+Qt::ItemFlags ModeleTableau::flags(const QModelIndex& index) const {
+    // Cells can be chosen but never edited.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void ModeleTableau::signalerTextes(int premiereRangee, int derniereRangee, int derniereColonne) {
+    if (premiereRangee <= derniereRangee) {
+        emit dataChanged(index(premiereRangee, 0), index(derniereRangee, derniereColonne), {Qt::DisplayRole});
+    }
+}
+
+void ModeleTableau::EcrireEntete() {
+    tableau_.EcrireEntete();
+    signalerTextes(0, 0, 3);
+}
+
+void ModeleTableau::InsererLigne(const LigneCommande& ligne) {
+    const int nouvelle = tableau_.RowCount();
+    beginInsertRows({}, nouvelle, nouvelle);
+    compteAnnonce_ = nouvelle + 1;
+    endInsertRows();
+    tableau_.InsererLigne(ligne);
+    signalerTextes(1, nouvelle - 1, 2);
+    emit compteChange();
+}
+
+void ModeleTableau::SupprimerLigne(int row) {
+    const int compte = tableau_.RowCount();
+    if (row < 0 || row >= compte || compte == 1) {
+        return;
+    }
+    beginRemoveRows({}, compte - 1, compte - 1);
+    compteAnnonce_ = compte - 1;
+    endRemoveRows();
+    tableau_.SupprimerLigne(row);
+    signalerTextes(row, compte - 2, 2);
+    emit compteChange();
+}

@@ -1,0 +1,282 @@
+#include "tstringgrid.h"
+
+#include "dessincellule.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new ModeleTableau(this)) {
+    setModel(modele_);
+    setItemDelegate(new DessinCellule(this));
+    for (QHeaderView* entete : {horizontalHeader(), verticalHeader()}) {
+        entete->hide();
+        entete->setMinimumSectionSize(1);
+        entete->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    // A section holds its cell and the line after it.
+    horizontalHeader()->setDefaultSectionSize(LargeurColonne + Trait);
+    verticalHeader()->setDefaultSectionSize(HauteurRangee + Trait);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setSelectionMode(ContiguousSelection);
+    setSelectionBehavior(SelectItems);
+    setHorizontalScrollMode(ScrollPerItem);
+    setVerticalScrollMode(ScrollPerItem);
+    setAutoScroll(false);
+    setDragEnabled(false);
+
+    connect(modele_, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
+    setCelluleCourante(0, 0);
+}
+
+void TStringGrid::setCelluleCourante(int col, int row, bool etendre) {
+    modele_->SetCelluleCourante(col, row);
+    const QModelIndex courant = modele_->index(Row(), Col());
+    if (!etendre) {
+        ancre_ = {Col(), Row()};
+    }
+    selectionModel()->setCurrentIndex(courant, QItemSelectionModel::NoUpdate);
+    appliquerSelection();
+    scrollTo(courant);
+}
+
+QRect TStringGrid::selectionCellules() const {
+    const QPoint courante(Col(), Row());
+    return QRect(QPoint(std::min(courante.x(), ancre_.x()), std::min(courante.y(), ancre_.y())),
+                 QPoint(std::max(courante.x(), ancre_.x()), std::max(courante.y(), ancre_.y())));
+}
+
+void TStringGrid::appliquerSelection() {
+    const QRect r = selectionCellules();
+    const QItemSelection selection(modele_->index(r.top(), r.left()), modele_->index(r.bottom(), r.right()));
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void TStringGrid::apresChangementDuCompte() {
+    // A change of the row count shrinks the selection to the current cell, which the table kept on a shown row.
+    setCelluleCourante(Col(), Row());
+}
+
+bool TStringGrid::event(QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<QKeyEvent*>(e);
+        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) {
+            e->accept(); // the focus stays on the grid
+            return true;
+        }
+    }
+    return QTableView::event(e);
+}
+
+// At the end of its range the view aligns the last row (or column) with its far edge, so the first one on view
+// may be partly hidden: "wholly visible" counts from the first one that starts inside the view.
+int TStringGrid::premiereRangeeVisible() const {
+    int r = std::max(0, rowAt(0));
+    return rowViewportPosition(r) < 0 && r + 1 < modele_->rowCount() ? r + 1 : r;
+}
+
+int TStringGrid::rangeesEntieres() const {
+    const int hauteur = viewport()->height();
+    int n = 0;
+    for (int r = premiereRangeeVisible(); r < modele_->rowCount(); ++r) {
+        if (rowViewportPosition(r) + HauteurRangee > hauteur) {
+            break;
+        }
+        ++n;
+    }
+    return n;
+}
+
+int TStringGrid::colonnesEntieres() const {
+    const int largeur = viewport()->width();
+    int n = 0;
+    for (int c = std::max(0, columnAt(0)); c < modele_->columnCount(); ++c) {
+        const int x = columnViewportPosition(c);
+        if (x + LargeurColonne > largeur) {
+            break;
+        }
+        n += x >= 0 ? 1 : 0;
+    }
+    return n;
+}
+
+void TStringGrid::defilerDe(int colonnes, int rangees) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + colonnes);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + rangees);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const int derniere = modele_->rowCount() - 1;
+    const int page = std::max(1, rangeesEntieres() - 1);
+    const int pageColonnes = std::max(1, colonnesEntieres() - 1);
+    int col = Col();
+    int row = Row();
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (ctrl) {
+            defilerDe(0, e->key() == Qt::Key_Up ? -1 : 1); // the view only; the current cell stays
+            e->accept();
+            return;
+        }
+        row += e->key() == Qt::Key_Up ? -1 : 1;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int sens = e->key() == Qt::Key_Left ? -1 : 1;
+        if (ctrl) {
+            col += sens * pageColonnes;
+            defilerDe(sens * pageColonnes, 0);
+        } else {
+            col += sens;
+        }
+        break;
+    }
+    case Qt::Key_Home:
+        col = 0;
+        row = ctrl ? 0 : row;
+        break;
+    case Qt::Key_End:
+        col = TTableauCommande::ColCount - 1;
+        row = ctrl ? derniere : row;
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int sens = e->key() == Qt::Key_PageUp ? -1 : 1;
+        if (ctrl) {
+            row = sens < 0 ? premiereRangeeVisible() : premiereRangeeVisible() + std::max(1, rangeesEntieres()) - 1;
+        } else {
+            row += sens * page;
+            defilerDe(0, sens * page);
+        }
+        break;
+    }
+    default:
+        e->ignore(); // typing, Enter and F2 edit nothing
+        return;
+    }
+    setCelluleCourante(col, std::clamp(row, 0, derniere), shift);
+    e->accept();
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* e) {
+    // Focus comes with the press whatever the button; only the left button on a cell moves anything.
+    e->accept();
+    if (e->button() != Qt::LeftButton) {
+        return;
+    }
+    const QModelIndex cellule = indexAt(e->position().toPoint());
+    if (!cellule.isValid()) {
+        return;
+    }
+    if (e->modifiers() & Qt::ShiftModifier) {
+        ancre_ = {cellule.column(), cellule.row()};
+        appliquerSelection();
+        scrollTo(cellule);
+    } else {
+        setCelluleCourante(cellule.column(), cellule.row());
+    }
+    glisse_ = true;
+    pointeur_ = e->position().toPoint();
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    mousePressEvent(e); // a double click does nothing beyond its first press
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    if (!glisse_ || !(e->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    pointeur_ = e->position().toPoint();
+    etendreVers(pointeur_);
+    if (viewport()->rect().contains(pointeur_)) {
+        defilement_.stop();
+    } else if (!defilement_.isActive()) {
+        defilement_.start(60, this); // keeps growing the selection while the pointer stays past an edge
+    }
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    glisse_ = false;
+    defilement_.stop();
+}
+
+void TStringGrid::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != defilement_.timerId()) {
+        QTableView::timerEvent(e);
+        return;
+    }
+    if (!glisse_) {
+        defilement_.stop();
+        return;
+    }
+    etendreVers(pointeur_);
+}
+
+void TStringGrid::etendreVers(QPoint pointeur) {
+    const QRect vue = viewport()->rect();
+    const int derniereRangee = modele_->rowCount() - 1;
+    const int derniereColonne = TTableauCommande::ColCount - 1;
+    const QPoint dedans(std::clamp(pointeur.x(), 0, vue.width() - 1), std::clamp(pointeur.y(), 0, vue.height() - 1));
+
+    int row = rowAt(dedans.y());
+    int col = columnAt(dedans.x());
+    row = row < 0 ? derniereRangee : row;
+    col = col < 0 ? derniereColonne : col;
+    // Past an edge the selection grows one cell further in that direction, and the view follows.
+    if (pointeur.y() < 0) {
+        row = std::max(0, std::min(row, ancre_.y()) - 1);
+    } else if (pointeur.y() >= vue.height()) {
+        row = std::min(derniereRangee, std::max(row, ancre_.y()) + 1);
+    }
+    if (pointeur.x() < 0) {
+        col = std::max(0, std::min(col, ancre_.x()) - 1);
+    } else if (pointeur.x() >= vue.width()) {
+        col = std::min(derniereColonne, std::max(col, ancre_.x()) + 1);
+    }
+    ancre_ = {col, row};
+    appliquerSelection();
+    scrollTo(modele_->index(row, col));
+}
+
+void TStringGrid::wheelEvent(QWheelEvent* e) {
+    e->accept();
+    if (window()->focusWidget() != this) {
+        return;
+    }
+    // Towards the user (negative delta) moves the current row down, one row per notch.
+    roulette_ += e->angleDelta().y();
+    int row = Row();
+    for (; roulette_ <= -120; roulette_ += 120) {
+        ++row;
+    }
+    for (; roulette_ >= 120; roulette_ -= 120) {
+        --row;
+    }
+    if (row != Row()) {
+        setCelluleCourante(Col(), std::clamp(row, 0, modele_->rowCount() - 1));
+    }
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* e) {
+    QTableView::focusInEvent(e);
+    viewport()->update(); // the current cell changes colours with the focus
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* e) {
+    QTableView::focusOutEvent(e);
+    viewport()->update();
+}

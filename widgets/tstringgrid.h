@@ -1,0 +1,65 @@
+#pragma once
+
+#include "modeletableau.h"
+
+#include <QBasicTimer>
+#include <QPoint>
+#include <QTableView>
+
+// The order grid: a table view over its own order table that behaves as a classic string grid rather than as
+// Qt's item views do. Cells are 135 x 24 px with 1-px lines, nothing is editable, and the selection is always the
+// rectangle between the current cell and a second corner (the anchor). Keys move the current cell, with Shift
+// the anchor stays; Shift+click and dragging move the anchor and keep the current cell.
+class TStringGrid : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int LargeurColonne = 135;
+    static constexpr int HauteurRangee = 24;
+    static constexpr int Trait = 1;
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    [[nodiscard]] const TTableauCommande& tableau() const { return modele_->tableau(); }
+    [[nodiscard]] ModeleTableau* modele() const { return modele_; }
+
+    void EcrireEntete() { modele_->EcrireEntete(); }
+    void InsererLigne(const LigneCommande& ligne) { modele_->InsererLigne(ligne); }
+    void SupprimerLigne(int row) { modele_->SupprimerLigne(row); }
+
+    [[nodiscard]] int Col() const { return tableau().Col(); }
+    [[nodiscard]] int Row() const { return tableau().Row(); }
+    // Moves the current cell, kept within the shown cells, and scrolls it into view. Unless `etendre` is set the
+    // selection shrinks to it.
+    void setCelluleCourante(int col, int row, bool etendre = false);
+    // The selected rectangle in cells: x is the column, y the row.
+    [[nodiscard]] QRect selectionCellules() const;
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyboardSearch(const QString&) override {}
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void appliquerSelection();
+    void apresChangementDuCompte();
+    void etendreVers(QPoint pointeur);
+    void defilerDe(int colonnes, int rangees);
+    [[nodiscard]] int premiereRangeeVisible() const;
+    [[nodiscard]] int rangeesEntieres() const;
+    [[nodiscard]] int colonnesEntieres() const;
+
+    ModeleTableau* modele_;
+    QPoint ancre_;
+    QPoint pointeur_;
+    QBasicTimer defilement_;
+    bool glisse_ = false;
+    int roulette_ = 0;
+};
