@@ -1,0 +1,56 @@
+#include "tcombobox.h"
+
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class DelegueEntree : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), TComboBox::HauteurEntree};
+    }
+};
+
+} // namespace
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    setInsertPolicy(NoInsert);
+    setMaxVisibleItems(EntreesVisibles);
+    // The list keeps its stored size: measuring every entry for a size hint would cost more with every line.
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setItemDelegate(new DelegueEntree(this));
+}
+
+int TComboBox::premiereQuiCommencePar(const QString& debut) const {
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).startsWith(debut, Qt::CaseInsensitive)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* e) {
+    const QString texte = e->text();
+    const bool imprimable = !texte.isEmpty() && texte.at(0).isPrint() &&
+                            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool enPause = !derniereFrappe_.isValid() || derniereFrappe_.elapsed() >= PauseRecherche;
+    // A blank continues a search under way (names hold blanks); otherwise it opens the list as usual.
+    if (!imprimable || (texte == QLatin1String(" ") && (enPause || recherche_.isEmpty()))) {
+        QComboBox::keyPressEvent(e);
+        return;
+    }
+    if (enPause) {
+        recherche_.clear();
+    }
+    derniereFrappe_.start();
+    recherche_ += texte;
+    const int trouvee = premiereQuiCommencePar(recherche_);
+    if (trouvee >= 0) {
+        setCurrentIndex(trouvee);
+    }
+    e->accept();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QComboBox>
+#include <QElapsedTimer>
+
+// A drop-down list the user can only choose from. Its open list shows entries 18 px high, eight at most at once.
+// Typed letters choose the first entry that begins with the letters typed so far, case ignored; a pause of
+// 500 ms or more begins a new search.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    static constexpr int HauteurEntree = 18;
+    static constexpr int EntreesVisibles = 8;
+    static constexpr int PauseRecherche = 500; // ms
+
+    explicit TComboBox(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    [[nodiscard]] int premiereQuiCommencePar(const QString& debut) const;
+
+    QString recherche_;
+    QElapsedTimer derniereFrappe_;
+};
