@@ -6,6 +6,7 @@
 #include <QMatrix4x4>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,7 @@ constexpr double tours = 1.6;
 constexpr double avance = 92;  // along the coil's axis, per turn
 constexpr double entree = 430; // straight film before the coil
 constexpr double sortie = 260; // and after it
+constexpr double courbureBouts = 0.0005;
 
 // The coil in its own frame: it winds around the z axis, the film's width along that axis.
 QVector3D pointLocal(double t) {
@@ -34,11 +36,16 @@ QVector3D pointLocal(double t) {
                          float(avance / (2 * std::numbers::pi)))
             .normalized();
     };
+    // Out of the coil, the film slowly uncurls: it bends away from the axis more and more.
+    auto dehors = [](double a, double d) {
+        return QVector3D(float(std::cos(a)), float(std::sin(a)), 0) * float(courbureBouts * d * d);
+    };
     if (s < entree)
-        return helice(0) - tangente(0) * float(entree - s);
+        return helice(0) - tangente(0) * float(entree - s) + dehors(0, entree - s);
     if (s < entree + tourLong)
         return helice((s - entree) / tourLong * angleFin);
-    return helice(angleFin) + tangente(angleFin) * float(s - entree - tourLong);
+    const double d = s - entree - tourLong;
+    return helice(angleFin) + tangente(angleFin) * float(d) + dehors(angleFin, d);
 }
 
 QMatrix4x4 pose() {
@@ -73,12 +80,16 @@ QImage dessinerAccueil() {
     Eclairage eclairage;
     eclairage.ambiante = 0.5;
     eclairage.diffuse = 0.6;
-    eclairage.speculaire = 0.75;
-    eclairage.brillance = 40;
+    eclairage.speculaire = 0.6;
+    eclairage.brillance = 14;
+    eclairage.rasant = 0.35;
     const Ruban r = ruban();
     const Projection vue = projectionOrthogonale(QPointF(560, 250));
+    const double sol = std::min_element(r.centres.begin(), r.centres.end(), [](const QVector3D& a, const QVector3D& b) {
+                           return a.z() < b.z();
+                       })->z();
     QImage image = dessinerSurechantillonne(taille, 3, Qt::white, [&](QPainter& p) {
-        peindreOmbre(p, taille, 14, 0.35, [&](QPainter& q) { peindreSilhouette(q, r, vue, QPointF(0.08, 0.2), -200); });
+        peindreOmbre(p, taille, 14, 0.35, [&](QPainter& q) { peindreSilhouette(q, r, vue, QPointF(0.06, 0.16), sol); });
         peindreRuban(p, r, teintePellicule(film), eclairage, vue);
     });
     blanchir(image, 252);

@@ -55,7 +55,8 @@ QColor eclairer(const QColor& base, const QVector3D& normale, const Eclairage& e
     const QVector3D l = e.lumiere.normalized();
     const QVector3D h = (l + QVector3D(0, 0, 1)).normalized();
     const double d = std::max(0.0f, QVector3D::dotProduct(normale, l));
-    const double s = std::pow(std::max(0.0f, QVector3D::dotProduct(normale, h)), e.brillance) * e.speculaire;
+    const double s = std::pow(std::max(0.0f, QVector3D::dotProduct(normale, h)), e.brillance) * e.speculaire +
+                     e.rasant * std::pow(1.0 - std::abs(normale.z()), 3);
     const double k = e.ambiante + e.diffuse * d;
     auto canal = [&](int v) {
         return std::clamp(int(std::lround(v * k + 255 * s)), 0, 255);

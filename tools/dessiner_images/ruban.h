@@ -33,6 +33,7 @@ struct Eclairage {
     double diffuse = 0.7;
     double speculaire = 0.5;
     double brillance = 24.0;
+    double rasant = 0.0; // glossy sheen where the film is seen at a grazing angle
 };
 
 // Where a point of space lands on the picture.
