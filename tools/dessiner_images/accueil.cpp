@@ -84,7 +84,7 @@ QImage dessinerAccueil() {
     eclairage.brillance = 14;
     eclairage.rasant = 0.35;
     const Ruban r = ruban();
-    const Projection vue = projectionOrthogonale(QPointF(560, 250));
+    const Projection vue = projectionOrthogonale(QPointF(605, 282));
     const double sol = std::min_element(r.centres.begin(), r.centres.end(), [](const QVector3D& a, const QVector3D& b) {
                            return a.z() < b.z();
                        })->z();
