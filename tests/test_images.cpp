@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLineF>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +62,8 @@ private slots:
     void jpegJfifEnCouleur();
     void bitmapsEn24Bits_data();
     void bitmapsEn24Bits();
+    void sujetDesBoutonsSansTrou_data();
+    void sujetDesBoutonsSansTrou();
     void hautDeLAccueilBlanc();
     void iconeSvg();
     void redessinIdentique();
@@ -158,6 +161,28 @@ void TestImages::bitmapsEn24Bits() {
     QVERIFY(d.startsWith("BM"));
     QVERIFY(d.size() > 30);
     QCOMPARE(uchar(d[28]) | (uchar(d[29]) << 8), 24);
+}
+
+void TestImages::sujetDesBoutonsSansTrou_data() {
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("rayon");
+    QTest::newRow("quitter, coeur de la croix") << images::quitter << QPointF(10, 10) << 2.5;
+    QTest::newRow("suivant, bouton rond") << images::suivant << QPointF(15, 15) << 12.5;
+    QTest::newRow("retour, bouton rond") << images::retour << QPointF(15, 15) << 12.5;
+}
+
+void TestImages::sujetDesBoutonsSansTrou() {
+    // A white pixel inside the subject would let the button face show through it.
+    QFETCH(QString, chemin);
+    QFETCH(QPointF, centre);
+    QFETCH(double, rayon);
+    const QImage image(chemin);
+    QVERIFY(!image.isNull());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() <= rayon)
+                QVERIFY2(!blanc(image.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void TestImages::hautDeLAccueilBlanc() {

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <functional>
+
 namespace {
 
 // Finer than the bitmap so that the edges come out smooth; near-white edge pixels become the white ground.
@@ -40,10 +42,28 @@ QPainterPath fleche(bool droite) {
     return f;
 }
 
+// The button shows its face wherever the picture is pure white. Around the subject the ground is pure white; on its
+// soft edge the subject is blended with a light grey close to a button face rather than with white, so that no pale
+// fringe shows; inside it, white becomes the lightest grey, so that no hole opens in it.
+QImage peindreBouton(QSize taille, const std::function<void(QPainter&)>& dessin) {
+    const QImage couverture = dessinerSurechantillonne(taille, finesse, Qt::transparent, dessin);
+    QImage image = dessinerSurechantillonne(taille, finesse, QColor(226, 226, 226), dessin);
+    for (int y = 0; y < taille.height(); ++y) {
+        for (int x = 0; x < taille.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qAlpha(couverture.pixel(x, y)) < 56)
+                image.setPixel(x, y, qRgb(255, 255, 255));
+            else if (c == qRgb(255, 255, 255))
+                image.setPixel(x, y, qRgb(254, 254, 254));
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 QImage dessinerQuitter() {
-    QImage image = dessinerSurechantillonne(QSize(20, 20), finesse, Qt::white, [](QPainter& p) {
+    return peindreBouton(QSize(20, 20), [](QPainter& p) {
         const QPainterPath forme = croix();
         QLinearGradient rouge(0, 3, 0, 17);
         rouge.setColorAt(0, QColor(255, 96, 80));
@@ -53,12 +73,10 @@ QImage dessinerQuitter() {
         p.setBrush(rouge);
         p.drawPath(forme);
     });
-    blanchir(image, 236);
-    return image;
 }
 
 QImage dessinerFleche(bool droite) {
-    QImage image = dessinerSurechantillonne(QSize(30, 30), finesse, Qt::white, [droite](QPainter& p) {
+    return peindreBouton(QSize(30, 30), [droite](QPainter& p) {
         // The round button: light from the top left, a darker rim.
         QRadialGradient face(QPointF(11, 9), 17, QPointF(10, 8));
         face.setColorAt(0, QColor(252, 252, 252));
@@ -80,6 +98,4 @@ QImage dessinerFleche(bool droite) {
         p.setBrush(bleu);
         p.drawPath(forme);
     });
-    blanchir(image, 240);
-    return image;
 }
