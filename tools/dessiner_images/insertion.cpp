@@ -37,7 +37,7 @@ void peindreTranche(QPainter& p, const Disque& d, double epaisseur) {
     const QPainterPath face = t.map(haut);
     QTransform bas = t;
     bas = bas * QTransform::fromTranslate(0, epaisseur);
-    bord = bas.map(haut).united(face);
+    bord = bas.map(haut).united(face).subtracted(face);
     QLinearGradient argent(d.centre.x() - d.rayon, 0, d.centre.x() + d.rayon, 0);
     argent.setColorAt(0, QColor(150, 152, 160));
     argent.setColorAt(0.3, QColor(235, 236, 240));
@@ -68,7 +68,10 @@ void peindreFace(QPainter& p, const Disque& d, double angleReflet) {
     // Clear plastic ring around the hole.
     p.setPen(QPen(QColor(150, 155, 165, 160), 0.6));
     p.setBrush(QColor(235, 238, 242, 200));
-    p.drawEllipse(QPointF(0, 0), 0.32 * r, 0.32 * r);
+    QPainterPath anneau;
+    anneau.addEllipse(QPointF(0, 0), 0.32 * r, 0.32 * r);
+    anneau.addEllipse(QPointF(0, 0), 0.12 * r, 0.12 * r);
+    p.drawPath(anneau);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 255, 255, 200), 0.8));
     p.drawEllipse(QPointF(0, 0), 0.24 * r, 0.24 * r);
@@ -116,6 +119,10 @@ QImage dessinerInsertion() {
     const Disque gauche{QPointF(62, 160), 50, 0.4, -8};
     const Disque droit{QPointF(140, 158), 46, 0.62, 18};
     QImage image = dessinerSurechantillonne(taille, 6, Qt::white, [&](QPainter& p) {
+        // The group a little larger and higher, centred in the square.
+        p.translate(100, 100);
+        p.scale(1.04, 1.04);
+        p.translate(-100, -118);
         peindreOmbre(p, taille, 8, 0.3, [](QPainter& q) { q.drawEllipse(QPointF(118, 124), 70, 26); });
         peindrePile(p);
         peindreOmbre(p, taille, 6, 0.3, [&](QPainter& q) {
