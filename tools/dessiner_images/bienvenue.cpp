@@ -206,19 +206,14 @@ void peindreBobine(QPainter& p) {
     p.setPen(QPen(QColor(110, 90, 160), 1.4));
     p.setBrush(moyeu);
     p.drawEllipse(centreBobine, 21, 21);
-    QPainterPath axe;
-    axe.addEllipse(centreBobine, 7, 7);
-    for (int i = 0; i < 3; ++i) {
-        QTransform t;
-        t.translate(centreBobine.x(), centreBobine.y());
-        t.rotate(90 + 120 * i);
-        QPainterPath encoche;
-        encoche.addRect(QRectF(5, -2, 5, 4));
-        axe = axe.united(t.map(encoche));
-    }
-    p.setBrush(QColor(60, 50, 80));
-    p.setPen(Qt::NoPen);
-    p.drawPath(axe);
+    // The square hole that takes the projector's spindle.
+    const QRectF carre(centreBobine - QPointF(6, 6), QSizeF(12, 12));
+    QLinearGradient creux(carre.topLeft(), carre.bottomRight());
+    creux.setColorAt(0, QColor(40, 32, 60));
+    creux.setColorAt(1, QColor(95, 82, 125));
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
+    p.setBrush(creux);
+    p.drawRoundedRect(carre, 2, 2);
 }
 
 // The golden strip, from the left edge up to the right edge, turning over on its way.
