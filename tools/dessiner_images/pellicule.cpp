@@ -36,7 +36,7 @@ Teinte teintePellicule(const Pellicule& f) {
     const double axeTrou = 0.5 * w - 0.057 * w - trouLarge / 2;
     const double imageLarge = 0.64 * w;
     const double intervalle = 0.06 * w;
-    const double pasImage = 4 * pasTrou;
+    const double pasImage = f.perforationsParImage * pasTrou;
     return [=](double s, double v, bool) -> std::optional<QColor> {
         const double sl = s + f.decalage;
         const double dansPas = std::fmod(sl, pasTrou) - pasTrou / 2;
@@ -63,7 +63,9 @@ QColor scene(int image, double x, double y) {
             const QColor ciel = melange(QColor(120, 60, 150), QColor(255, 140, 60), y / horizon);
             return melange(QColor(255, 200, 110), ciel, lisse(0.14, 0.35, soleil));
         }
-        const double reflet = std::abs(x - 0.55) < 0.08 * (1 - (y - horizon)) ? 0.5 : 0.0;
+        // The sun's glitter on the water: a soft column, rippled.
+        const double largeurReflet = 0.06 + 0.3 * (y - horizon);
+        const double reflet = std::max(0.0, 1 - std::abs(x - 0.55) / largeurReflet) * (0.45 + 0.25 * std::sin(y * 120));
         return melange(melange(QColor(200, 90, 60), QColor(70, 30, 80), (y - horizon) / (1 - horizon)),
                        QColor(255, 200, 110), reflet);
     }
@@ -88,22 +90,27 @@ QColor scene(int image, double x, double y) {
             return QColor(255, 240, 120);
         return melange(QColor(90, 160, 230), QColor(190, 225, 250), y / colline1);
     }
-    case 3: { // city at night
-        const int colonne = int(x * 7);
-        const double hauteur = 0.3 + 0.45 * std::abs(std::sin(colonne * 2.3 + 1.1));
-        if (y > 1 - hauteur) {
-            const bool fenetre = std::fmod(x * 35, 1.0) < 0.45 && std::fmod(y * 18, 1.0) < 0.4 &&
-                                 std::sin(colonne * 7.1 + std::floor(y * 18) * 3.3 + std::floor(x * 35)) > -0.2;
-            return fenetre ? QColor(255, 210, 90) : QColor(30, 30, 55);
+    case 3: { // city at night under the moon
+        const int immeuble = int(x * 6);
+        const double hauteur = 0.35 + 0.4 * std::abs(std::sin(immeuble * 2.3 + 1.1));
+        const double dansImmeuble = x * 6 - immeuble;
+        if (y > 1 - hauteur && dansImmeuble > 0.06) {
+            const double fx = std::fmod(dansImmeuble * 4, 1.0);
+            const double fy = std::fmod(y * 11, 1.0);
+            const bool allumee =
+                std::sin(immeuble * 7.1 + std::floor(y * 11) * 3.3 + std::floor(dansImmeuble * 4)) > 0.1;
+            if (fx > 0.3 && fx < 0.75 && fy > 0.3 && fy < 0.75 && allumee)
+                return QColor(255, 214, 100);
+            return melange(QColor(40, 40, 70), QColor(22, 22, 44), y);
         }
-        if (std::hypot(x - 0.78, y - 0.2) < 0.08)
+        if (std::hypot(x - 0.78, y - 0.2) < 0.09)
             return QColor(245, 245, 220);
-        return melange(QColor(15, 20, 60), QColor(60, 50, 120), y);
+        return melange(QColor(15, 20, 60), QColor(70, 60, 130), y);
     }
     default: { // desert dunes
         const double dune = 0.6 + 0.12 * std::sin(x * 4.0 + 1.0);
         if (y > dune) {
-            const double ombre = std::sin(x * 4.0 + 1.0 + 0.9) > 0 ? 0.0 : 0.25;
+            const double ombre = 0.15 - 0.15 * std::sin(x * 4.0 + 1.9);
             return melange(QColor(235, 180, 90), QColor(170, 100, 50), ombre + (y - dune));
         }
         return melange(QColor(70, 140, 220), QColor(250, 215, 160), y / dune);

@@ -10,6 +10,7 @@ struct Pellicule {
     QColor support;                                           // the film between and around the frames
     std::function<QColor(int image, double x, double y)> vue; // a frame's content, x and y from 0 to 1
     double decalage = 0.0;                                    // where along the strip the first frame starts
+    int perforationsParImage = 4;                             // 4 on cinema film, 8 on a camera's (wider frames)
 };
 
 [[nodiscard]] Teinte teintePellicule(const Pellicule& pellicule);

@@ -56,6 +56,7 @@ QImage dessinerSuppression() {
     film.support = QColor(28, 24, 24);
     film.vue = scene;
     film.decalage = 7;
+    film.perforationsParImage = 8;
     const Teinte teinte = teintePellicule(film);
     Eclairage eclairage;
     eclairage.ambiante = 0.55;
