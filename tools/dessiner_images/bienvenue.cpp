@@ -220,7 +220,7 @@ void peindreBobine(QPainter& p) {
 Ruban rubanDore() {
     return construireRuban(
         [](double t) {
-            const double x = -70 + 590 * t;
+            const double x = -70 + 500 * t;
             const double y = 370 - 0.36 * (x + 70) + 34 * std::sin(x / 62.0);
             const double z = 40 * std::sin(x / 80.0);
             return QVector3D(float(x), float(y), float(z));
