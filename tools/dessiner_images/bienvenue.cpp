@@ -216,7 +216,7 @@ void peindreBobine(QPainter& p) {
     p.drawRoundedRect(carre, 2, 2);
 }
 
-// The golden strip, from the left edge up to the right edge, turning over on its way.
+// The golden strip, from the left edge across to the clapperboard's far side, turning over on its way.
 Ruban rubanDore() {
     return construireRuban(
         [](double t) {

@@ -20,13 +20,14 @@ QVector3D pointDuRuban(double t, bool reflet) {
     const double phase = 2 * std::numbers::pi * (x + 150) / 760;
     const double z = 150 * std::sin(phase);
     const double y = -12 * std::cos(phase) - 0.05 * x;
-    // The strip leans back a little: the viewer looks at it from slightly above.
+    // Its mirror image lies as far below the floor as the strip lies above it.
     QVector3D q{float(x), float(y), float(z)};
     if (reflet)
         q.setY(float(2 * sol - q.y()));
     return q;
 }
 
+// Weaving towards the viewer and away, its width slightly tilted on the way.
 Ruban ruban(bool reflet) {
     return construireRuban([reflet](double t) { return pointDuRuban(t, reflet); },
                            [](double t) { return QVector3D(float(0.15 * std::sin(6 * t)), 1, 0); }, largeur, 0.5);
