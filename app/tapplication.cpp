@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QTimer>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -36,11 +37,21 @@ QString TApplication::titreDepuisFichier(const QString& cheminProgramme) {
     return avantPoint.left(1) + avantPoint.mid(1).toLower();
 }
 
+QList<TForm*> TApplication::fenetres() const {
+    QList<TForm*> vivantes;
+    for (const QPointer<TForm>& fenetre : m_fenetres) {
+        if (fenetre) {
+            vivantes << fenetre;
+        }
+    }
+    return vivantes;
+}
+
 void TApplication::enregistrerFenetre(TForm* fenetre) {
     m_fenetres << fenetre;
+    fenetre->installEventFilter(this);
     if (!m_principale) {
         m_principale = fenetre;
-        fenetre->installEventFilter(this);
     }
 }
 
@@ -68,6 +79,15 @@ bool TApplication::notify(QObject* destinataire, QEvent* event) {
 }
 
 bool TApplication::eventFilter(QObject* objet, QEvent* event) {
+    auto* fenetre = qobject_cast<TForm*>(objet);
+    if (fenetre && event->type() == QEvent::WindowActivate) {
+        m_activations.removeAll(fenetre);
+        m_activations.prepend(fenetre);
+    }
+    if (fenetre && event->type() == QEvent::Hide && !m_activations.isEmpty() && m_activations.first() == fenetre) {
+        // After the platform has taken the activation away from the hidden window.
+        QTimer::singleShot(0, this, [this, cachee = QPointer<TForm>(fenetre)] { activerSuivante(cachee); });
+    }
     if (objet == m_principale) {
         if (event->type() == QEvent::Close) {
             // Closing the main window ends the program at once; the windows leave the
@@ -81,6 +101,21 @@ bool TApplication::eventFilter(QObject* objet, QEvent* event) {
         }
     }
     return QApplication::eventFilter(objet, event);
+}
+
+// When the active window is hidden, the program's window that was active before it takes over.
+void TApplication::activerSuivante(const TForm* cachee) {
+    if (const QWidget* active = activeWindow(); active && active->isVisible()) {
+        return; // another window was shown and activated meanwhile
+    }
+    for (const QPointer<TForm>& fenetre : std::as_const(m_activations)) {
+        if (fenetre && fenetre != cachee && fenetre->isVisible() && !fenetre->isMinimized()) {
+            fenetre->raise();
+            fenetre->activateWindow();
+            QApplication::setActiveWindow(fenetre);
+            return;
+        }
+    }
 }
 
 // Minimising the main window takes the whole program off the screen; restoring it brings

@@ -21,6 +21,8 @@ public:
 
     [[nodiscard]] QString titre() const { return m_titre; }
     [[nodiscard]] TForm* fenetrePrincipale() const { return m_principale; }
+    // The windows still alive, in their creation order.
+    [[nodiscard]] QList<TForm*> fenetres() const;
     [[nodiscard]] static TApplication* instance();
 
     // Called for each window as it is created; the first one becomes the main window.
@@ -39,9 +41,11 @@ protected:
 
 private:
     void reduireTout(bool reduire);
+    void activerSuivante(const TForm* cachee);
 
     QString m_titre;
     QPointer<TForm> m_principale;
     QList<QPointer<TForm>> m_fenetres;
     QList<QPointer<TForm>> m_misesDeCote;
+    QList<QPointer<TForm>> m_activations; // most recently active first
 };
