@@ -7,6 +7,9 @@ paquets=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     fonts-dejavu-core
+    # Close in width to the layouts' Windows fonts: Noto Sans Display and Karla for
+    # Trebuchet MS, DejaVu Sans Condensed for Tahoma, Liberation Sans for MS Sans Serif.
+    fonts-noto-core fonts-karla fonts-dejavu-extra fonts-liberation2
 )
 
 manquants=()

@@ -1,0 +1,139 @@
+// The application frame's title rule and error box: an exception escaping a handler ends
+// that handler, is shown in the box, and the event loop goes on.
+
+#include "outilsfenetres.h"
+
+#include "boiteerreur.h"
+#include "tbitbtn.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+class TestErreur : public QObject {
+    Q_OBJECT
+
+    struct Boite {
+        QString titre;
+        QString texte;
+    };
+
+private slots:
+    void titre_data() {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("nom du programme") << "/usr/bin/Commande"
+                                          << "Commande";
+        QTest::newRow("majuscules") << "/opt/BON_DE_COMMANDE"
+                                    << "Bon_de_commande";
+        QTest::newRow("coupe au premier point") << "C:/prog/GESTION.Films.EXE"
+                                                << "Gestion";
+        QTest::newRow("minuscule initiale gardee") << "commande.exe"
+                                                   << "commande";
+        QTest::newRow("accents") << QString::fromUtf8("/x/ÉCRAN.bin") << QString::fromUtf8("Écran");
+    }
+    void titre() {
+        QFETCH(QString, chemin);
+        QFETCH(QString, titre);
+        QCOMPARE(TApplication::titreDepuisFichier(chemin), titre);
+    }
+
+    void titreDuProgramme() {
+        QCOMPARE(TApplication::instance()->titre(),
+                 TApplication::titreDepuisFichier(QCoreApplication::applicationFilePath()));
+        // The first character keeps its case.
+        QCOMPARE(TApplication::instance()->titre(), QString("test_erreur"));
+    }
+
+    void pointFinal_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("lettre") << "Impossible d'insérer une ligne"
+                                << "Impossible d'insérer une ligne.";
+        QTest::newRow("chiffre") << "Erreur 5"
+                                 << "Erreur 5.";
+        QTest::newRow("point d'interrogation") << "Quoi ?"
+                                               << "Quoi ?.";
+        QTest::newRow("deux-points") << "Cause :"
+                                     << "Cause :.";
+        QTest::newRow("deja un point") << "Fini."
+                                       << "Fini.";
+        QTest::newRow("point d'exclamation") << "Non !"
+                                             << "Non !";
+        QTest::newRow("blanc final") << "Non "
+                                     << "Non ";
+        QTest::newRow("parenthese") << "(vide)"
+                                    << "(vide)";
+        QTest::newRow("vide") << ""
+                              << "";
+    }
+    void pointFinal() {
+        QFETCH(QString, message);
+        QFETCH(QString, texte);
+        QCOMPARE(boiteerreur::texteAvecPoint(message), texte);
+    }
+
+    // A handler that throws: what it changed stays, the box tells the message with the
+    // program's title, and the loop goes on to the next event.
+    void gestionnaireQuiEchoue() {
+        QList<Boite> boites;
+        boiteerreur::repondreA([&boites](const QString& titre, const QString& texte) {
+            boites << Boite{titre, texte};
+        });
+        const auto fin = qScopeGuard([] { boiteerreur::repondreA({}); });
+
+        QWidget fenetre;
+        auto* bouton = new TBitBtn(&fenetre);
+        bouton->setText(QStringLiteral("INSERER"));
+        int changements = 0;
+        connect(bouton, &TBitBtn::clicked, this, [&changements] {
+            ++changements;
+            throw std::runtime_error("Impossible d'insérer une ligne");
+        });
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        QCOMPARE(changements, 1);
+        QCOMPARE(boites.size(), 1);
+        QCOMPARE(boites[0].titre, TApplication::instance()->titre());
+        QCOMPARE(boites[0].texte, QString::fromUtf8("Impossible d'insérer une ligne."));
+
+        bool suite = false;
+        QTimer::singleShot(0, this, [&suite] { suite = true; });
+        QTRY_VERIFY(suite);
+        QTest::mouseClick(bouton, Qt::LeftButton); // the button still works
+        QCOMPARE(changements, 2);
+        QCOMPARE(boites.size(), 2);
+        QVERIFY(!bouton->isDown());
+    }
+
+    // The real box: error icon, one OK button, the title as caption, plain text.
+    void vraieBoite() {
+        QString titre;
+        QString texte;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        int boutons = 0;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, this, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(boite);
+            titre = boite->windowTitle();
+            texte = boite->text();
+            icone = boite->icon();
+            boutons = int(boite->buttons().size());
+            format = boite->textFormat();
+            QTest::mouseClick(boite->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        TApplication::instance()->signalerErreur(QStringLiteral("<b>Pas</b> de balise"));
+        QCOMPARE(titre, TApplication::instance()->titre());
+        QCOMPARE(texte, QStringLiteral("<b>Pas</b> de balise."));
+        QCOMPARE(icone, QMessageBox::Critical);
+        QCOMPARE(boutons, 1);
+        QCOMPARE(format, Qt::PlainText);
+    }
+};
+
+COMMANDE_TEST_MAIN(TestErreur)
+#include "test_erreur.moc"

@@ -1,0 +1,221 @@
+// The focus rules shared by every window: first activation, return, Tab, arrows, Enter and
+// Space on a focused button, and the entry handler.
+
+#include "outilsfenetres.h"
+
+#include "accueil.h"
+#include "bienvenue.h"
+#include "insertion.h"
+#include "suppresion.h"
+#include "tbitbtn.h"
+
+#include <QSignalSpy>
+
+namespace {
+TForm* parNom(const QString& nom) {
+    if (nom == QLatin1String("bienvenue")) {
+        return Ubienvenue;
+    }
+    if (nom == QLatin1String("accueil")) {
+        return Uaccueil;
+    }
+    if (nom == QLatin1String("insertion")) {
+        return Uinsertion;
+    }
+    return Usuppression;
+}
+
+// Brings a window up the way the user would reach it.
+bool atteindre(TForm* fenetre) {
+    if (!outils::activer(Ubienvenue)) {
+        return false;
+    }
+    if (fenetre != Ubienvenue && !outils::activer(Uaccueil)) {
+        return false;
+    }
+    return outils::activer(fenetre);
+}
+} // namespace
+
+class TestFocus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void premiereActivation_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("bienvenue: la fenetre elle-meme") << "bienvenue"
+                                                         << "";
+        QTest::newRow("accueil: la grille") << "accueil"
+                                            << "montableau";
+        QTest::newRow("insertion: le nom") << "insertion"
+                                           << "zs_nom";
+        QTest::newRow("suppression: la liste") << "suppression"
+                                               << "ComboBox1";
+    }
+    void premiereActivation() {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, focus);
+        const outils::Fenetres fenetres;
+        QVERIFY(atteindre(parNom(fenetre)));
+        QTRY_COMPARE(outils::nomFocus(), focus);
+    }
+
+    // Starting from a control (given the focus by a click for buttons), one key press.
+    void touchesDeDeplacement_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("depart");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<bool>("majuscule");
+        QTest::addColumn<QString>("arrivee");
+        const auto ligne = [](const char* nom, const char* f, const char* d, int t, bool m, const char* a) {
+            QTest::newRow(nom) << f << d << t << m << a;
+        };
+        // Arrows from a button or the static text: every control in tab order, wrapping.
+        ligne("bienvenue SUIVANT Gauche", "bienvenue", "bt_suivant", Qt::Key_Left, false, "bt_quitter");
+        ligne("bienvenue SUIVANT Haut", "bienvenue", "bt_suivant", Qt::Key_Up, false, "bt_quitter");
+        ligne("bienvenue SUIVANT Droite", "bienvenue", "bt_suivant", Qt::Key_Right, false, "txt_bienvenue");
+        ligne("bienvenue SUIVANT Bas", "bienvenue", "bt_suivant", Qt::Key_Down, false, "txt_bienvenue");
+        ligne("bienvenue texte Gauche", "bienvenue", "txt_bienvenue", Qt::Key_Left, false, "bt_suivant");
+        ligne("bienvenue texte Droite", "bienvenue", "txt_bienvenue", Qt::Key_Right, false, "bt_quitter");
+        ligne("accueil REMPLIR Gauche", "accueil", "bt_inserer", Qt::Key_Left, false, "montableau");
+        ligne("accueil QUITTER Droite", "accueil", "bt_quitter", Qt::Key_Right, false, "montableau");
+        ligne("accueil SUPPRIMER Droite", "accueil", "bt_supprimer", Qt::Key_Right, false, "bt_quitter");
+        ligne("insertion RETOUR Droite", "insertion", "bt_retour", Qt::Key_Right, false, "bt_inserer");
+        ligne("insertion INSERER Bas", "insertion", "bt_inserer", Qt::Key_Down, false, "bt_quitter");
+        ligne("insertion QUITTER Haut", "insertion", "bt_quitter", Qt::Key_Up, false, "bt_inserer");
+        ligne("suppression QUITTER Droite", "suppression", "bt_quitter", Qt::Key_Right, false, "ComboBox1");
+        ligne("suppression RETOUR Gauche", "suppression", "bt_retour", Qt::Key_Left, false, "ComboBox1");
+        // A field keeps its arrows for the caret.
+        ligne("insertion champ Droite", "insertion", "zs_nom", Qt::Key_Right, false, "zs_nom");
+        ligne("insertion champ Bas", "insertion", "zs_quantite", Qt::Key_Down, false, "zs_quantite");
+        // Tab and Shift+Tab: tab stops only, wrapping.
+        ligne("insertion Tab champ", "insertion", "zs_pu", Qt::Key_Tab, false, "bt_inserer");
+        ligne("insertion Tab boucle", "insertion", "bt_inserer", Qt::Key_Tab, false, "zs_nom");
+        ligne("insertion Maj+Tab boucle", "insertion", "zs_nom", Qt::Key_Backtab, true, "bt_inserer");
+        ligne("insertion Tab depuis RETOUR", "insertion", "bt_retour", Qt::Key_Tab, false, "bt_inserer");
+        ligne("insertion Tab depuis QUITTER", "insertion", "bt_quitter", Qt::Key_Tab, false, "zs_nom");
+        ligne("suppression Tab", "suppression", "ComboBox1", Qt::Key_Tab, false, "bt_supprimer");
+        ligne("suppression Tab boucle", "suppression", "bt_supprimer", Qt::Key_Tab, false, "ComboBox1");
+        ligne("accueil Tab seul arret", "accueil", "bt_inserer", Qt::Key_Tab, false, "montableau");
+        ligne("accueil Maj+Tab seul arret", "accueil", "bt_supprimer", Qt::Key_Backtab, true, "montableau");
+        ligne("bienvenue Tab sans arret", "bienvenue", "bt_suivant", Qt::Key_Tab, false, "bt_suivant");
+    }
+    void touchesDeDeplacement() {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, depart);
+        QFETCH(int, touche);
+        QFETCH(bool, majuscule);
+        QFETCH(QString, arrivee);
+        const outils::Fenetres fenetres;
+        TForm* f = parNom(fenetre);
+        QVERIFY(atteindre(f));
+        auto* controle = outils::controle(f, depart);
+        if (qobject_cast<TBitBtn*>(controle)) {
+            controle->setFocus(Qt::MouseFocusReason); // what a mouse press does, without its click
+        } else {
+            controle->setFocus(Qt::OtherFocusReason);
+        }
+        QTRY_COMPARE(outils::nomFocus(), depart);
+        QTest::keyClick(controle, Qt::Key(touche), majuscule ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(outils::nomFocus(), arrivee);
+        QCOMPARE(QApplication::activeWindow(), f);
+    }
+
+    // The welcome window at first: no control has the focus and no key does anything.
+    void bienvenueSansFocus_data() {
+        QTest::addColumn<int>("touche");
+        for (const auto& [nom, touche] :
+             std::initializer_list<std::pair<const char*, int>>{{"Tab", Qt::Key_Tab},
+                                                                {"Gauche", Qt::Key_Left},
+                                                                {"Droite", Qt::Key_Right},
+                                                                {"Entree", Qt::Key_Return},
+                                                                {"Espace", Qt::Key_Space},
+                                                                {"Echap", Qt::Key_Escape}}) {
+            QTest::newRow(nom) << touche;
+        }
+    }
+    void bienvenueSansFocus() {
+        QFETCH(int, touche);
+        const outils::Fenetres fenetres;
+        QVERIFY(outils::activer(Ubienvenue));
+        QTest::keyClick(Ubienvenue, Qt::Key(touche));
+        QCOMPARE(outils::nomFocus(), QString());
+        QVERIFY(Uaccueil->isHidden());
+        QCOMPARE(QApplication::activeWindow(), Ubienvenue);
+    }
+
+    // A clicked button keeps the focus across activations; Enter or Space then clicks it.
+    void retourAuBoutonClique_data() {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("Entree") << int(Qt::Key_Return);
+        QTest::newRow("Entree du pave") << int(Qt::Key_Enter);
+        QTest::newRow("Espace") << int(Qt::Key_Space);
+    }
+    void retourAuBoutonClique() {
+        QFETCH(int, touche);
+        const outils::Fenetres fenetres;
+        QVERIFY(outils::activer(Ubienvenue));
+        auto* suivant = outils::controle<TBitBtn>(Ubienvenue, "bt_suivant");
+        QTest::mouseClick(suivant, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
+        Uaccueil->close();
+        QTRY_COMPARE(QApplication::activeWindow(), Ubienvenue);
+        QCOMPARE(outils::nomFocus(), QString("bt_suivant"));
+        QTest::keyClick(suivant, Qt::Key(touche));
+        QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
+    }
+
+    // Enter on QUITTER reached by the arrows ends the program; Enter on the static text
+    // does nothing.
+    void entreeSurQuitterEtSurLeTexte() {
+        const outils::Fenetres fenetres;
+        QVERIFY(outils::activer(Ubienvenue));
+        auto* texte = outils::controle(Ubienvenue, "txt_bienvenue");
+        texte->setFocus();
+        QTest::keyClick(texte, Qt::Key_Return);
+        QCOMPARE(outils::nomFocus(), QString("txt_bienvenue"));
+        QVERIFY(Uaccueil->isHidden());
+        QTest::keyClick(texte, Qt::Key_Right);
+        QCOMPARE(outils::nomFocus(), QString("bt_quitter"));
+        QSignalSpy quitter(outils::controle<TBitBtn>(Ubienvenue, "bt_quitter"), &TBitBtn::clicked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(quitter.count(), 1);
+    }
+
+    // The entry handler runs when the focus comes to a control from elsewhere in its
+    // window, at the first activation too, and not on a mere reactivation.
+    void gestionnaireEntree() {
+        const outils::Fenetres fenetres;
+        int entrees = 0;
+        auto* nom = outils::controle(Uinsertion, "zs_nom");
+        Uinsertion->setOnEnter(nom, [&entrees] { ++entrees; });
+        QSignalSpy signal(Uinsertion, &TForm::entree);
+        QVERIFY(atteindre(Uinsertion));
+        QTRY_COMPARE(entrees, 1);
+        QCOMPARE(signal.count(), 1);
+        QCOMPARE(signal.at(0).at(0).value<QWidget*>(), nom);
+
+        QVERIFY(outils::activer(Uaccueil));
+        QVERIFY(outils::activer(Uinsertion));
+        QCOMPARE(outils::nomFocus(), QString("zs_nom"));
+        QCOMPARE(entrees, 1);
+
+        QTest::keyClick(nom, Qt::Key_Tab);
+        QCOMPARE(outils::nomFocus(), QString("zs_quantite"));
+        QCOMPARE(entrees, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(entrees, 2);
+        QTest::mouseClick(outils::controle(Uinsertion, "bt_retour"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
+        QVERIFY(outils::activer(Uinsertion));
+        QCOMPARE(outils::nomFocus(), QString("bt_retour"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to INSERER
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // back to the name
+        QCOMPARE(outils::nomFocus(), QString("zs_nom"));
+        QCOMPARE(entrees, 3);
+    }
+};
+
+COMMANDE_TEST_MAIN(TestFocus)
+#include "test_focus.moc"

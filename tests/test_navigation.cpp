@@ -1,0 +1,219 @@
+// The window set and the moves between windows: creation order, main window, the
+// navigation buttons, showing and closing, the end of the program.
+
+#include "outilsfenetres.h"
+
+#include "accueil.h"
+#include "bienvenue.h"
+#include "insertion.h"
+#include "suppresion.h"
+#include "tbitbtn.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+TForm* parNom(const QString& nom) {
+    if (nom == QLatin1String("Ubienvenue")) {
+        return Ubienvenue;
+    }
+    if (nom == QLatin1String("Uaccueil")) {
+        return Uaccueil;
+    }
+    if (nom == QLatin1String("Uinsertion")) {
+        return Uinsertion;
+    }
+    return Usuppression;
+}
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void creationEtDestruction() {
+        auto fenetres = std::make_unique<EnsembleFenetres>(*TApplication::instance());
+        const QList<TForm*> attendues{Ubienvenue, Uaccueil, Uinsertion, Usuppression};
+        QCOMPARE(TApplication::instance()->fenetres(), attendues);
+        QCOMPARE(TApplication::instance()->fenetrePrincipale(), Ubienvenue);
+        const QStringList classes{"TUbienvenue", "TUaccueil", "TUinsertion", "TUsuppression"};
+        QStringList detruites;
+        for (qsizetype i = 0; i < attendues.size(); ++i) {
+            QCOMPARE(attendues[i]->metaObject()->className(), classes[i]);
+            QVERIFY(attendues[i]->isHidden());
+            connect(attendues[i], &QObject::destroyed, this, [&detruites, nom = classes[i]] { detruites << nom; });
+        }
+        fenetres.reset();
+        QCOMPARE(detruites, (QStringList{"TUsuppression", "TUinsertion", "TUaccueil", "TUbienvenue"}));
+        QVERIFY(!Ubienvenue && !Uaccueil && !Uinsertion && !Usuppression);
+    }
+
+    void titreEtPlaceDesFenetres_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("bienvenue") << "Ubienvenue"
+                                   << "Bienvenue sur le programme de gestion de commande de films"
+                                   << QRect(205, 226, 869, 531);
+        QTest::newRow("accueil") << "Uaccueil"
+                                 << "Acceuil du bon de commande" << QRect(344, 217, 830, 542);
+        QTest::newRow("insertion") << "Uinsertion"
+                                   << "Remplir la commande de films" << QRect(352, 216, 720, 427);
+        QTest::newRow("suppression") << "Usuppression"
+                                     << "Supprimer un film de la liste de commande" << QRect(360, 153, 769, 468);
+    }
+    void titreEtPlaceDesFenetres() {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, titre);
+        QFETCH(QRect, place);
+        const outils::Fenetres fenetres;
+        TForm* f = parNom(fenetre);
+        QCOMPARE(f->windowTitle(), titre);
+        QVERIFY(outils::activer(f));
+        QCOMPARE(f->frameGeometry(), place); // no frame on this platform: outer size as stored
+    }
+
+    // Each navigation button does only what its row says.
+    void boutonsDeNavigation_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("legende");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QStringList>("visibles");
+        QTest::newRow("bienvenue SUIVANT") << "Ubienvenue"
+                                           << "bt_suivant"
+                                           << "SUIVANT"
+                                           << "Uaccueil" << QStringList{"Ubienvenue", "Uaccueil"};
+        QTest::newRow("accueil REMPLIR") << "Uaccueil"
+                                         << "bt_inserer"
+                                         << "REMPLIR"
+                                         << "Uinsertion" << QStringList{"Ubienvenue", "Uaccueil", "Uinsertion"};
+        QTest::newRow("accueil SUPPRIMER") << "Uaccueil"
+                                           << "bt_supprimer"
+                                           << "SUPPRIMER"
+                                           << "Usuppression" << QStringList{"Ubienvenue", "Uaccueil", "Usuppression"};
+        QTest::newRow("accueil QUITTER") << "Uaccueil"
+                                         << "bt_quitter"
+                                         << "QUITTER"
+                                         << "Ubienvenue" << QStringList{"Ubienvenue"};
+        QTest::newRow("insertion RETOUR") << "Uinsertion"
+                                          << "bt_retour"
+                                          << "RETOUR"
+                                          << "Uaccueil" << QStringList{"Ubienvenue", "Uaccueil", "Uinsertion"};
+        QTest::newRow("insertion QUITTER") << "Uinsertion"
+                                           << "bt_quitter"
+                                           << "QUITTER"
+                                           << "Uaccueil" << QStringList{"Ubienvenue", "Uaccueil"};
+        QTest::newRow("suppression RETOUR") << "Usuppression"
+                                            << "bt_retour"
+                                            << "RETOUR"
+                                            << "Uaccueil" << QStringList{"Ubienvenue", "Uaccueil", "Usuppression"};
+        QTest::newRow("suppression QUITTER") << "Usuppression"
+                                             << "bt_quitter"
+                                             << "QUITTER"
+                                             << "Uaccueil" << QStringList{"Ubienvenue", "Uaccueil"};
+    }
+    void boutonsDeNavigation() {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, bouton);
+        QFETCH(QString, legende);
+        QFETCH(QString, active);
+        QFETCH(QStringList, visibles);
+        const outils::Fenetres fenetres;
+        // The way there: the welcome window, then the home window unless it is the start.
+        QVERIFY(outils::activer(Ubienvenue));
+        if (fenetre != QLatin1String("Ubienvenue")) {
+            QVERIFY(outils::activer(Uaccueil));
+        }
+        if (fenetre == QLatin1String("Uinsertion") || fenetre == QLatin1String("Usuppression")) {
+            QVERIFY(outils::activer(parNom(fenetre)));
+        }
+        auto* b = outils::controle<TBitBtn>(parNom(fenetre), bouton);
+        QCOMPARE(b->text(), legende);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), parNom(active));
+        QStringList montrees;
+        for (TForm* f : TApplication::instance()->fenetres()) {
+            if (f->isVisible()) {
+                montrees << (f == Ubienvenue   ? "Ubienvenue"
+                             : f == Uaccueil   ? "Uaccueil"
+                             : f == Uinsertion ? "Uinsertion"
+                                               : "Usuppression");
+            }
+        }
+        QCOMPARE(montrees, visibles);
+    }
+
+    // The welcome window's QUITTER, its close box or Alt+F4 (a close request) end the
+    // event loop with exit code 0, whatever other windows are open.
+    void fermerLaFenetrePrincipaleTermine_data() {
+        QTest::addColumn<bool>("parLeBouton");
+        QTest::newRow("QUITTER") << true;
+        QTest::newRow("case de fermeture") << false;
+    }
+    void fermerLaFenetrePrincipaleTermine() {
+        QFETCH(bool, parLeBouton);
+        const outils::Fenetres fenetres;
+        QTimer::singleShot(0, this, [parLeBouton] {
+            Uaccueil->Show();
+            Uinsertion->Show();
+            if (parLeBouton) {
+                QTest::mouseClick(outils::controle<TBitBtn>(Ubienvenue, "bt_quitter"), Qt::LeftButton);
+            } else {
+                Ubienvenue->close();
+            }
+        });
+        QCOMPARE(TApplication::instance()->Run(), 0);
+        QVERIFY(Ubienvenue->isVisible()); // it leaves the screen with the others, at the end
+    }
+
+    // A window closed and shown again comes back as the user left it.
+    void fenetreReouverteInchangee() {
+        const outils::Fenetres fenetres;
+        QVERIFY(outils::activer(Ubienvenue));
+        QVERIFY(outils::activer(Uaccueil));
+        QVERIFY(outils::activer(Uinsertion));
+        auto* quantite = outils::controle<QLineEdit>(Uinsertion, "zs_quantite");
+        quantite->setFocus();
+        QTest::keyClicks(quantite, QStringLiteral("  deux  "));
+        Uinsertion->setGeometry(400, 300, 500, 300);
+        const QRect place = Uinsertion->geometry();
+        QTest::mouseClick(outils::controle<TBitBtn>(Uinsertion, "bt_quitter"), Qt::LeftButton);
+        QVERIFY(Uinsertion->isHidden());
+        QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
+        QTest::mouseClick(outils::controle<TBitBtn>(Uaccueil, "bt_inserer"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), Uinsertion);
+        QCOMPARE(Uinsertion->geometry(), place);
+        QCOMPARE(quantite->text(), QStringLiteral("  deux  "));
+        QCOMPARE(outils::nomFocus(), QString("bt_quitter")); // the click gave it the focus
+    }
+
+    void fenetreReduiteResteReduite() {
+        const outils::Fenetres fenetres;
+        QVERIFY(outils::activer(Ubienvenue));
+        QVERIFY(outils::activer(Uaccueil));
+        Uaccueil->showMinimized();
+        Uaccueil->Show();
+        QVERIFY(Uaccueil->isMinimized());
+        Uaccueil->close();
+        Uaccueil->Show();
+        QVERIFY(Uaccueil->isVisible());
+        QVERIFY(Uaccueil->isMinimized());
+    }
+
+    void reduireLaFenetrePrincipaleReduitTout() {
+        const outils::Fenetres fenetres;
+        QVERIFY(outils::activer(Ubienvenue));
+        QVERIFY(outils::activer(Uaccueil));
+        QVERIFY(outils::activer(Usuppression));
+        Ubienvenue->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(Uaccueil->isHidden() && Usuppression->isHidden());
+        QVERIFY(Uinsertion->isHidden());
+        Ubienvenue->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(Uaccueil->isVisible() && Usuppression->isVisible());
+        QVERIFY(Uinsertion->isHidden()); // it was not on the screen before
+    }
+};
+
+COMMANDE_TEST_MAIN(TestNavigation)
+#include "test_navigation.moc"

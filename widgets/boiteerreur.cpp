@@ -1,0 +1,37 @@
+#include "boiteerreur.h"
+
+#include <QMessageBox>
+
+namespace boiteerreur {
+
+namespace {
+Repondeur& repondeurCourant() {
+    static Repondeur repondeur;
+    return repondeur;
+}
+} // namespace
+
+QString texteAvecPoint(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+        return message + QLatin1Char('.');
+    }
+    return message;
+}
+
+void repondreA(Repondeur repondeur) {
+    repondeurCourant() = std::move(repondeur);
+}
+
+void afficher(QWidget* parent, const QString& titre, const QString& message) {
+    const QString texte = texteAvecPoint(message);
+    if (repondeurCourant()) {
+        repondeurCourant()(titre, texte);
+        return;
+    }
+    QMessageBox boite(QMessageBox::Critical, titre, texte, QMessageBox::Ok, parent);
+    boite.setTextFormat(Qt::PlainText);
+    boite.setObjectName(QStringLiteral("boiteErreur"));
+    boite.exec();
+}
+
+} // namespace boiteerreur

@@ -1,0 +1,37 @@
+#include "tbitbtn.h"
+
+#include <QBitmap>
+#include <QKeyEvent>
+
+TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setDefault(false);
+    // A click gives the focus; whether Tab stops here is the layout's choice.
+    setFocusPolicy(Qt::ClickFocus);
+    // Captions are drawn in the hot-track colour of the palette.
+    QPalette couleurs = palette();
+    couleurs.setColor(QPalette::ButtonText, couleurs.color(QPalette::Link));
+    setPalette(couleurs);
+}
+
+void TBitBtn::setGlyph(const QString& chemin) {
+    m_glyph = chemin;
+    QPixmap image(chemin);
+    if (image.isNull()) {
+        setIcon(QIcon());
+        return;
+    }
+    const QImage pixels = image.toImage();
+    const QColor fond = pixels.pixelColor(0, pixels.height() - 1);
+    image.setMask(image.createMaskFromColor(fond, Qt::MaskInColor));
+    setIcon(QIcon(image));
+    setIconSize(image.size());
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

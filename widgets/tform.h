@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QScrollArea;
+
+// A top-level window built from its Designer layout. The subclass calls ui.setupUi(this)
+// and then construire(), which moves the controls into a scrolling client area, applies the
+// stored fonts, sizes labels to their captions, sets the tab order and the stored place.
+//
+// Layout conventions read by construire():
+//  - on the window: dynamic properties "Left" and "Top" (outer top-left corner on screen),
+//    its geometry's width and height being the outer size; "FontHeight" for its font;
+//  - on a control: "FontHeight" (negative pixel height), "TabOrder" (position in the tab
+//    order, tab stop or not); whether it is a tab stop is its focus policy (Qt::TabFocus).
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Makes the window visible as it was when hidden (not restoring a minimised one),
+    // raises it and makes it the active window.
+    void Show();
+
+    // The stored outer place and size.
+    [[nodiscard]] QRect dispositionStockee() const { return m_disposition; }
+    // The widget that holds the controls, inside the scroll area.
+    [[nodiscard]] QWidget* client() const { return m_client; }
+    [[nodiscard]] QScrollArea* zoneDefilement() const { return m_zone; }
+    // Controls that have a tab order, in that order (tab stops or not).
+    [[nodiscard]] const QList<QWidget*>& ordreTabulation() const { return m_ordre; }
+    // The control that last had the focus in this window, if any.
+    [[nodiscard]] QWidget* controleActif() const { return m_dernier; }
+
+    // Entry handler (OnEnter): runs when the focus comes to the control from elsewhere in
+    // this window, including the window's first activation, but not when the window merely
+    // becomes active again with the focus still there.
+    void setOnEnter(QWidget* controle, std::function<void()> gestionnaire);
+    template <class Fenetre> void setOnEnter(QWidget* controle, Fenetre* fenetre, void (Fenetre::*methode)()) {
+        setOnEnter(controle, [fenetre, methode] { (fenetre->*methode)(); });
+    }
+
+signals:
+    // Emitted with every entry as described for setOnEnter, before the control's handler.
+    void entree(QWidget* controle);
+
+protected:
+    void construire();
+
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void deplacerControles();
+    void appliquerOrdreTabulation();
+    void placerGraphiquesDessous();
+    void ajusterClient();
+    void changementFocus(QWidget* ancien, QWidget* nouveau);
+    void deplacerFocus(bool suivant, bool arretsSeulement);
+    void donnerFocus(QWidget* controle, Qt::FocusReason raison);
+    void compenserCadre();
+    [[nodiscard]] QWidget* controleDe(QWidget* widget) const;
+    [[nodiscard]] static bool prendLesFleches(const QWidget* controle);
+
+    QScrollArea* m_zone = nullptr;
+    QWidget* m_client = nullptr;
+    QList<QWidget*> m_ordre;
+    QPointer<QWidget> m_dernier;
+    QRect m_disposition;
+    bool m_premiereApparition = true;
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_gestionnairesEntree;
+};

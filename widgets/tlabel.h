@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line caption drawn opaque on the window colour, in the hot-track colour, and sized
+// to its text when its window is built.
+class TLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    // Width is the caption's advance, trailing blanks included; height one text line.
+    [[nodiscard]] QSize tailleTexte() const;
+    void ajusterTaille();
+};
