@@ -12,6 +12,7 @@ TUaccueil::TUaccueil(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::T
     connect(ui->bt_quitter, &TBitBtn::clicked, this, &TUaccueil::bt_quitterClick);
     connect(ui->bt_inserer, &TBitBtn::clicked, this, &TUaccueil::bt_insererClick);
     connect(ui->bt_supprimer, &TBitBtn::clicked, this, &TUaccueil::bt_supprimerClick);
+    setOnEnter(ui->montableau, this, &TUaccueil::montableauEnter);
 }
 
 TUaccueil::~TUaccueil() = default;
@@ -26,4 +27,12 @@ void TUaccueil::bt_insererClick() {
 
 void TUaccueil::bt_supprimerClick() {
     Usuppression->Show();
+}
+
+void TUaccueil::montableauEnter() {
+    ui->montableau->EcrireEntete();
+}
+
+TStringGrid* TUaccueil::montableau() const {
+    return ui->montableau;
 }

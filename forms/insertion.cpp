@@ -2,6 +2,12 @@
 #include "ui_insertion.h"
 
 #include "accueil.h"
+#include "suppresion.h"
+#include "tcombobox.h"
+#include "tstringgrid.h"
+
+#include <limits>
+#include <stdexcept>
 
 TUinsertion* Uinsertion = nullptr;
 
@@ -10,6 +16,11 @@ TUinsertion::TUinsertion(QWidget* parent) : TForm(parent), ui(std::make_unique<U
     construire();
     connect(ui->bt_quitter, &TBitBtn::clicked, this, &TUinsertion::bt_quitterClick);
     connect(ui->bt_retour, &TBitBtn::clicked, this, &TUinsertion::bt_retourClick);
+    connect(ui->bt_inserer, &TBitBtn::clicked, this, &TUinsertion::bt_insererClick);
+    // A field sets no limit of its own: a long pasted text must reach the order whole.
+    for (QLineEdit* champ : {ui->zs_nom, ui->zs_quantite, ui->zs_pu}) {
+        champ->setMaxLength(std::numeric_limits<int>::max());
+    }
 }
 
 TUinsertion::~TUinsertion() = default;
@@ -20,4 +31,16 @@ void TUinsertion::bt_quitterClick() {
 
 void TUinsertion::bt_retourClick() {
     Uaccueil->Show();
+}
+
+void TUinsertion::bt_insererClick() {
+    const LigneCommande ligne{ui->zs_nom->text().toStdString(), ui->zs_quantite->text().toStdString(),
+                              ui->zs_pu->text().toStdString()};
+    // The table's rows and the list's entries pair up one to one, so a line the list cannot take goes nowhere.
+    TComboBox* liste = Usuppression->ComboBox1();
+    if (liste->count() >= liste->maxCount()) {
+        throw std::runtime_error("Impossible d'insérer une ligne");
+    }
+    Uaccueil->montableau()->InsererLigne(ligne);
+    liste->ajouter(QString::fromStdString(LibelleLigne(ligne)));
 }

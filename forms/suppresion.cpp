@@ -2,6 +2,9 @@
 #include "ui_suppresion.h"
 
 #include "accueil.h"
+#include "confirmation.h"
+#include "tcombobox.h"
+#include "tstringgrid.h"
 
 TUsuppression* Usuppression = nullptr;
 
@@ -10,6 +13,7 @@ TUsuppression::TUsuppression(QWidget* parent) : TForm(parent), ui(std::make_uniq
     construire();
     connect(ui->bt_quitter, &TBitBtn::clicked, this, &TUsuppression::bt_quitterClick);
     connect(ui->bt_retour, &TBitBtn::clicked, this, &TUsuppression::bt_retourClick);
+    connect(ui->bt_supprimer, &TBitBtn::clicked, this, &TUsuppression::bt_supprimerClick);
 }
 
 TUsuppression::~TUsuppression() = default;
@@ -20,4 +24,28 @@ void TUsuppression::bt_quitterClick() {
 
 void TUsuppression::bt_retourClick() {
     Uaccueil->Show();
+}
+
+TComboBox* TUsuppression::ComboBox1() const {
+    return ui->ComboBox1;
+}
+
+// Removes one order line, from the table and the list together, and only once the user has said OK: the line
+// whose entry is chosen in the list or, with none chosen, the line in the grid's current row. The header row
+// names no line, so with no entry chosen and the current row on the header nothing is asked.
+void TUsuppression::bt_supprimerClick() {
+    TStringGrid* grille = Uaccueil->montableau();
+    const int compte = grille->tableau().RowCount();
+    const int choisie = ui->ComboBox1->currentIndex();
+    const int row = choisie >= 0 ? compte - 1 - choisie : grille->Row();
+    if (row < 1 || row >= compte) {
+        return;
+    }
+    const QString question = QString::fromStdString(QuestionSuppression(grille->tableau(), row));
+    if (!confirmation::demander(question)) {
+        return;
+    }
+    grille->SupprimerLigne(row);
+    ui->ComboBox1->removeItem(compte - 1 - row);
+    ui->ComboBox1->setCurrentIndex(-1);
 }

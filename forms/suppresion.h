@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class TComboBox;
+
 namespace Ui {
 class TUsuppression;
 }
@@ -18,6 +20,10 @@ public:
 
     void bt_quitterClick();
     void bt_retourClick();
+    void bt_supprimerClick();
+
+    // The removal list: one entry per order line, oldest first, so entry k is the line in row RowCount - 1 - k.
+    [[nodiscard]] TComboBox* ComboBox1() const;
 
 private:
     std::unique_ptr<Ui::TUsuppression> ui;

@@ -24,6 +24,14 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new DelegueEntree(this));
 }
 
+void TComboBox::ajouter(const QString& texte) {
+    const int choisie = currentIndex();
+    addItem(texte);
+    if (currentIndex() != choisie) {
+        setCurrentIndex(choisie); // a list that was empty would otherwise choose its first entry
+    }
+}
+
 int TComboBox::premiereQuiCommencePar(const QString& debut) const {
     for (int i = 0; i < count(); ++i) {
         if (itemText(i).startsWith(debut, Qt::CaseInsensitive)) {

@@ -15,6 +15,9 @@ public:
 
     explicit TComboBox(QWidget* parent = nullptr);
 
+    // Appends an entry at the end without changing which entry is chosen (none stays none).
+    void ajouter(const QString& texte);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -1,0 +1,102 @@
+// The home window and its grid: the header row written each time the grid gains the focus from elsewhere in the
+// window, and never on a mere reactivation.
+
+#include "outilsfenetres.h"
+
+#include "accueil.h"
+#include "bienvenue.h"
+#include "insertion.h"
+#include "tbitbtn.h"
+#include "tstringgrid.h"
+
+namespace {
+
+QString cellule(int col, int row) {
+    return QString::fromStdString(Uaccueil->montableau()->tableau().Cells(col, row));
+}
+
+bool enteteEcrite() {
+    return cellule(0, 0) == "Nom du film" && cellule(1, 0) == "Quantité" && cellule(2, 0) == "Prix unitaire" &&
+           cellule(3, 0) == "Total" && cellule(4, 0).isEmpty();
+}
+
+// Puts an order line over the header, so that a later write of the header shows.
+void recouvrirEntete() {
+    TStringGrid* grille = Uaccueil->montableau();
+    grille->InsererLigne({"Alien", "2", "9,90"});
+    grille->SupprimerLigne(0);
+    QVERIFY(cellule(0, 0) == "Alien");
+}
+
+bool ouvrirAccueil() {
+    return outils::activer(Ubienvenue) && outils::activer(Uaccueil);
+}
+
+} // namespace
+
+class TestAccueil : public QObject {
+    Q_OBJECT
+
+private slots:
+    void premiereApparitionEcritEntete() {
+        const outils::Fenetres fenetres;
+        QVERIFY(!enteteEcrite());
+        QVERIFY(ouvrirAccueil());
+        QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
+        QVERIFY(enteteEcrite());
+        QCOMPARE(QPoint(Uaccueil->montableau()->Col(), Uaccueil->montableau()->Row()), QPoint(0, 0));
+    }
+
+    void reactivationNEcritPasEntete() {
+        const outils::Fenetres fenetres;
+        QVERIFY(ouvrirAccueil());
+        QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
+        recouvrirEntete();
+        QVERIFY(outils::activer(Ubienvenue));
+        QVERIFY(outils::activer(Uaccueil));
+        QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
+        QCOMPARE(cellule(0, 0), QString("Alien"));
+    }
+
+    // After REMPLIR and RETOUR the focus is back on REMPLIR; the header comes back only once the grid is entered.
+    void entreeDansLaGrille_data() {
+        QTest::addColumn<QString>("depuis"); // the button that has the focus
+        QTest::addColumn<int>("touche");     // 0: a click on a cell
+        QTest::newRow("clic sur une cellule") << "bt_inserer" << 0;
+        QTest::newRow("Tab depuis REMPLIR") << "bt_inserer" << int(Qt::Key_Tab);
+        QTest::newRow("Maj+Tab depuis SUPPRIMER") << "bt_supprimer" << int(Qt::Key_Backtab);
+        QTest::newRow("Gauche depuis REMPLIR") << "bt_inserer" << int(Qt::Key_Left);
+        QTest::newRow("Haut depuis REMPLIR") << "bt_inserer" << int(Qt::Key_Up);
+        QTest::newRow("Droite depuis QUITTER") << "bt_quitter" << int(Qt::Key_Right);
+    }
+    void entreeDansLaGrille() {
+        QFETCH(QString, depuis);
+        QFETCH(int, touche);
+        const outils::Fenetres fenetres;
+        QVERIFY(ouvrirAccueil());
+        auto* bouton = outils::controle<TBitBtn>(Uaccueil, depuis);
+        if (depuis == "bt_inserer") {
+            QTest::mouseClick(bouton, Qt::LeftButton); // REMPLIR, then RETOUR
+            QTRY_VERIFY(Uinsertion->isActiveWindow());
+            QTest::mouseClick(outils::controle<TBitBtn>(Uinsertion, "bt_retour"), Qt::LeftButton);
+            QTRY_VERIFY(Uaccueil->isActiveWindow());
+        } else {
+            bouton->setFocus(Qt::MouseFocusReason);
+        }
+        QTRY_COMPARE(outils::nomFocus(), depuis);
+        recouvrirEntete();
+
+        TStringGrid* grille = Uaccueil->montableau();
+        if (touche == 0) {
+            const QPoint centre = grille->visualRect(grille->model()->index(1, 1)).center();
+            QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, centre);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
+        }
+        QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
+        QVERIFY(enteteEcrite());
+    }
+};
+
+COMMANDE_TEST_MAIN(TestAccueil)
+#include "test_accueil.moc"
