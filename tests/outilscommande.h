@@ -1,0 +1,78 @@
+#pragma once
+
+// Helpers for the tests that change the order through the entry and removal windows: typing a line and pressing
+// INSERER, choosing and removing, and reading back both records of the order.
+
+#include "outilsfenetres.h"
+
+#include "accueil.h"
+#include "bienvenue.h"
+#include "insertion.h"
+#include "suppresion.h"
+#include "tbitbtn.h"
+#include "tcombobox.h"
+#include "tstringgrid.h"
+
+#include <QLineEdit>
+
+namespace outils {
+
+inline TStringGrid* grille() {
+    return Uaccueil->montableau();
+}
+inline TComboBox* liste() {
+    return Usuppression->ComboBox1();
+}
+
+inline void remplir(const QString& nom, const QString& quantite, const QString& pu) {
+    controle<QLineEdit>(Uinsertion, "zs_nom")->setText(nom);
+    controle<QLineEdit>(Uinsertion, "zs_quantite")->setText(quantite);
+    controle<QLineEdit>(Uinsertion, "zs_pu")->setText(pu);
+}
+
+// Presses INSERER as the user would, so that an error goes to the error box.
+inline void inserer(const QString& nom, const QString& quantite, const QString& pu) {
+    remplir(nom, quantite, pu);
+    QTest::mouseClick(controle<TBitBtn>(Uinsertion, "bt_inserer"), Qt::LeftButton);
+}
+
+inline void supprimer() {
+    QTest::mouseClick(controle<TBitBtn>(Usuppression, "bt_supprimer"), Qt::LeftButton);
+}
+
+inline QString cellule(int col, int row) {
+    return QString::fromStdString(grille()->tableau().Cells(col, row));
+}
+
+// The order lines from the newest, as "name|quantity|price".
+inline QStringList lignes() {
+    QStringList resultat;
+    for (int row = 1; row < grille()->tableau().RowCount(); ++row) {
+        resultat << cellule(0, row) + '|' + cellule(1, row) + '|' + cellule(2, row);
+    }
+    return resultat;
+}
+
+inline QStringList entrees() {
+    QStringList resultat;
+    for (int i = 0; i < liste()->count(); ++i) {
+        resultat << liste()->itemText(i);
+    }
+    return resultat;
+}
+
+// Entry k of the list, oldest first, and row RowCount - 1 - k are the same line.
+inline bool listeEtTableauAppaires() {
+    const TTableauCommande& t = grille()->tableau();
+    if (liste()->count() != t.RowCount() - 1) {
+        return false;
+    }
+    for (int k = 0; k < liste()->count(); ++k) {
+        if (liste()->itemText(k) != QString::fromStdString(LibelleLigne(t.Ligne(t.RowCount() - 1 - k)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace outils

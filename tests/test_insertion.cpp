@@ -1,0 +1,126 @@
+// INSERER on the entry window: the line goes at the top of the order table and at the end of the removal list,
+// exactly as typed, both or neither.
+
+#include "outilscommande.h"
+
+#include "boiteerreur.h"
+
+#include <QClipboard>
+#include <QScopeGuard>
+
+using namespace outils;
+
+class TestInsertion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ligneTelleQueSaisie_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("quantite");
+        QTest::addColumn<QString>("pu");
+        QTest::newRow("ordinaire") << "Alien"
+                                   << "2"
+                                   << "9,90";
+        QTest::newRow("champs vides") << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("blancs autour") << "  Le Cid "
+                                       << " 3"
+                                       << "12 ";
+        QTest::newRow("quantité en lettres") << "Ran"
+                                             << "deux"
+                                             << "pas cher";
+        QTest::newRow("esperluettes") << "Tom & Jerry"
+                                      << "&&"
+                                      << "&";
+        QTest::newRow("balises") << "<b>Gras</b>"
+                                 << "<img src=x>"
+                                 << "<i>";
+    }
+    void ligneTelleQueSaisie() {
+        QFETCH(QString, nom);
+        QFETCH(QString, quantite);
+        QFETCH(QString, pu);
+        const Fenetres fenetres;
+        QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+        inserer("Ancien", "1", "1");
+        inserer(nom, quantite, pu);
+
+        QCOMPARE(lignes(), QStringList({nom + '|' + quantite + '|' + pu, "Ancien|1|1"}));
+        QCOMPARE(entrees(), QStringList({"Ancien 1 1", nom + ' ' + quantite + ' ' + pu}));
+        QCOMPARE(cellule(3, 1), QString());
+        QCOMPARE(liste()->currentIndex(), -1);
+        // The fields keep their texts and the entry window stays in front.
+        QCOMPARE(controle<QLineEdit>(Uinsertion, "zs_nom")->text(), nom);
+        QVERIFY(Uinsertion->isActiveWindow());
+        QCOMPARE(nomFocus(), QString("bt_inserer"));
+    }
+
+    void insertionsRepetees() {
+        const Fenetres fenetres;
+        for (int i = 0; i < 3; ++i) {
+            inserer("Heat", "1", "5");
+        }
+        QCOMPARE(lignes(), QStringList({"Heat|1|5", "Heat|1|5", "Heat|1|5"}));
+        QCOMPARE(entrees(), QStringList({"Heat 1 5", "Heat 1 5", "Heat 1 5"}));
+    }
+
+    void ajoutNeChangePasLeChoix() {
+        const Fenetres fenetres;
+        inserer("A", "1", "1");
+        inserer("B", "1", "1");
+        liste()->setCurrentIndex(0);
+        inserer("C", "1", "1");
+        QCOMPARE(liste()->currentIndex(), 0);
+        QVERIFY(listeEtTableauAppaires());
+    }
+
+    // A list that cannot take the entry leaves the line in neither place, and the error box says so.
+    void listePleineNInsereRien() {
+        const Fenetres fenetres;
+        QStringList boites;
+        boiteerreur::repondreA([&boites](const QString&, const QString& texte) { boites << texte; });
+        const auto fin = qScopeGuard([] { boiteerreur::repondreA({}); });
+        liste()->setMaxCount(2);
+        inserer("A", "1", "1");
+        inserer("B", "1", "1");
+        inserer("C", "1", "1");
+
+        QCOMPARE(boites, QStringList({"Impossible d'insérer une ligne."}));
+        QCOMPARE(lignes(), QStringList({"B|1|1", "A|1|1"}));
+        QCOMPARE(entrees(), QStringList({"A 1 1", "B 1 1"}));
+    }
+
+    void longTexteColleEntier() {
+        const Fenetres fenetres;
+        QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+        const QString nom = QString(100'000, QChar(u'é')) + "fin";
+        QApplication::clipboard()->setText(nom);
+        auto* champ = controle<QLineEdit>(Uinsertion, "zs_nom");
+        champ->setFocus();
+        QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(champ->text(), nom);
+        QTest::mouseClick(controle<TBitBtn>(Uinsertion, "bt_inserer"), Qt::LeftButton);
+        QCOMPARE(cellule(0, 1), nom);
+        QCOMPARE(entrees(), QStringList({nom + "  "}));
+    }
+
+    void tabulationSelectionneLeChamp() {
+        const Fenetres fenetres;
+        QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+        remplir("Alien", "2", "9,90");
+        QTRY_COMPARE(nomFocus(), QString("zs_nom"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* quantite = controle<QLineEdit>(Uinsertion, "zs_quantite");
+        QCOMPARE(nomFocus(), QString("zs_quantite"));
+        QCOMPARE(quantite->selectedText(), QString("2"));
+        QTest::keyClicks(quantite, "5");
+        QCOMPARE(quantite->text(), QString("5"));
+        // Enter in a field inserts nothing.
+        QTest::keyClick(quantite, Qt::Key_Return);
+        QCOMPARE(grille()->tableau().RowCount(), 1);
+    }
+};
+
+COMMANDE_TEST_MAIN(TestInsertion)
+#include "test_insertion.moc"

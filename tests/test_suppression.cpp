@@ -1,0 +1,218 @@
+// SUPPRIMER on the removal window: one line goes, from the table and the list together, only after OK; the
+// confirmation dialog itself; and a long random run that checks the list and the table stay paired.
+
+#include "outilscommande.h"
+
+#include "confirmation.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <random>
+
+using namespace outils;
+
+namespace {
+
+// Answers every question in advance and keeps what was asked.
+struct Repondeur {
+    explicit Repondeur(bool reponse) {
+        confirmation::repondreA([this, reponse](const QString& question) {
+            questions << question;
+            return reponse;
+        });
+    }
+    ~Repondeur() { confirmation::repondreA({}); }
+    Repondeur(const Repondeur&) = delete;
+    Repondeur& operator=(const Repondeur&) = delete;
+    QStringList questions;
+};
+
+const QString debut = "Voulez vous vraiment supprimer l element : ";
+
+} // namespace
+
+class TestSuppression : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Lines A, B and C inserted in that order: the list reads A, B, C and the table C, B, A.
+    void choixDeLaLigne_data() {
+        QTest::addColumn<int>("entree");       // chosen entry, -1 for none
+        QTest::addColumn<int>("rangee");       // the grid's current row
+        QTest::addColumn<bool>("reponse");     // OK or Annuler
+        QTest::addColumn<QString>("question"); // empty: nothing asked
+        QTest::addColumn<QStringList>("lignesApres");
+        QTest::addColumn<QStringList>("entreesApres");
+        QTest::addColumn<int>("choixApres");
+
+        const QStringList toutes{"C|3|30", "B|2|20", "A|1|10"};
+        const QStringList tousLesLibelles{"A 1 10", "B 2 20", "C 3 30"};
+        QTest::newRow("entrée choisie, OK") << 1 << 0 << true << debut + "B - 2 ?" << QStringList{"C|3|30", "A|1|10"}
+                                            << QStringList{"A 1 10", "C 3 30"} << -1;
+        QTest::newRow("entrée choisie, Annuler")
+            << 1 << 0 << false << debut + "B - 2 ?" << toutes << tousLesLibelles << 1;
+        QTest::newRow("entrée choisie autre que la rangée courante")
+            << 0 << 1 << true << debut + "A - 1 ?" << QStringList{"C|3|30", "B|2|20"} << QStringList{"B 2 20", "C 3 30"}
+            << -1;
+        QTest::newRow("aucune entrée, rangée courante sur une ligne")
+            << -1 << 1 << true << debut + "C - 3 ?" << QStringList{"B|2|20", "A|1|10"}
+            << QStringList{"A 1 10", "B 2 20"} << -1;
+        QTest::newRow("aucune entrée, rangée courante sur la dernière ligne, Annuler")
+            << -1 << 3 << false << debut + "A - 1 ?" << toutes << tousLesLibelles << -1;
+        QTest::newRow("aucune entrée, rangée courante sur l'en-tête")
+            << -1 << 0 << true << QString() << toutes << tousLesLibelles << -1;
+    }
+    void choixDeLaLigne() {
+        QFETCH(int, entree);
+        QFETCH(int, rangee);
+        QFETCH(bool, reponse);
+        const Fenetres fenetres;
+        QVERIFY(activer(Ubienvenue) && activer(Uaccueil));
+        inserer("A", "1", "10");
+        inserer("B", "2", "20");
+        inserer("C", "3", "30");
+        grille()->setCelluleCourante(0, rangee);
+        liste()->setCurrentIndex(entree);
+        Repondeur repondeur(reponse);
+
+        supprimer();
+
+        QFETCH(QString, question);
+        QCOMPARE(repondeur.questions, question.isEmpty() ? QStringList() : QStringList{question});
+        QTEST(lignes(), "lignesApres");
+        QTEST(entrees(), "entreesApres");
+        QTEST(liste()->currentIndex(), "choixApres");
+        QVERIFY(listeEtTableauAppaires());
+        QCOMPARE(cellule(0, 0), QString("Nom du film"));
+    }
+
+    void lignesIdentiques() {
+        const Fenetres fenetres;
+        inserer("Heat", "1", "5");
+        inserer("Heat", "1", "5");
+        liste()->setCurrentIndex(1);
+        Repondeur repondeur(true);
+        supprimer();
+        QCOMPARE(lignes(), QStringList({"Heat|1|5"}));
+        QCOMPARE(entrees(), QStringList({"Heat 1 5"}));
+    }
+
+    void champsVidesDansLaQuestion() {
+        const Fenetres fenetres;
+        inserer("", "", "7");
+        liste()->setCurrentIndex(0);
+        Repondeur repondeur(false);
+        supprimer();
+        QCOMPARE(repondeur.questions, QStringList({debut + " -  ?"}));
+    }
+
+    // Any sequence of insertions and removals, whatever the answers, keeps entry k and row RowCount - 1 - k the
+    // same line.
+    void suiteAleatoireResteAppariee() {
+        const Fenetres fenetres;
+        const unsigned graine = 4242;
+        std::mt19937 hasard(graine);
+        auto tirage = [&hasard](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(hasard);
+        };
+        const QStringList noms{"Alien", "Heat", "Ran", "", " ", "&", "Heat"};
+        bool reponse = true;
+        confirmation::repondreA([&reponse](const QString&) { return reponse; });
+        const auto fin = qScopeGuard([] { confirmation::repondreA({}); });
+
+        for (int pas = 1; pas <= 1500; ++pas) {
+            const int compte = grille()->tableau().RowCount();
+            if (tirage(2) == 0 || compte == 1) {
+                inserer(noms[tirage(noms.size())], QString::number(tirage(3)), QString::number(pas));
+            } else {
+                liste()->setCurrentIndex(tirage(3) == 0 ? -1 : tirage(liste()->count()));
+                grille()->setCelluleCourante(tirage(5), tirage(compte));
+                reponse = tirage(3) != 0;
+                supprimer();
+            }
+            if (!listeEtTableauAppaires()) {
+                QFAIL(qPrintable(QString("graine %1, pas %2").arg(graine).arg(pas)));
+            }
+        }
+    }
+
+    // The real dialog once answered by Enter and once by Esc: caption, icon, plain text, buttons, focus.
+    void vraiDialogue_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<bool>("supprimee");
+        QTest::newRow("Entrée sur OK") << int(Qt::Key_Return) << true;
+        QTest::newRow("Échap") << int(Qt::Key_Escape) << false;
+    }
+    void vraiDialogue() {
+        QFETCH(int, touche);
+        const Fenetres fenetres;
+        QVERIFY(activer(Ubienvenue) && activer(Uaccueil));
+        inserer("<b>Tom</b> & Jerry", "2", "1");
+        QVERIFY(activer(Usuppression));
+        liste()->setCurrentIndex(0);
+
+        QString vu;
+        QTimer::singleShot(0, [&vu, touche] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite) {
+                return;
+            }
+            const auto boutons = boite->findChildren<QPushButton*>();
+            QPushButton* ok = boite->findChild<QPushButton*>("ok");
+            QPushButton* annuler = boite->findChild<QPushButton*>("annuler");
+            const auto* texte = boite->findChild<QLabel*>("qt_msgbox_label");
+            vu = QStringList{boite->windowTitle(),
+                             QString::number(boite->icon()),
+                             texte->text(),
+                             QString::number(texte->textFormat()),
+                             QString::number(boutons.size()),
+                             QString::number(ok->x() < annuler->x()),
+                             QString::number(boite->focusWidget() == ok),
+                             QString::number(boite->isModal())}
+                     .join('|');
+            QTest::keyClick(boite->focusWidget(), Qt::Key(touche));
+        });
+        supprimer();
+
+        const QString attendu = QStringList{"Avertissement",
+                                            QString::number(QMessageBox::Warning),
+                                            debut + "<b>Tom</b> & Jerry - 2 ?",
+                                            QString::number(Qt::PlainText),
+                                            "2",
+                                            "1",
+                                            "1",
+                                            "1"}
+                                    .join('|');
+        QCOMPARE(vu, attendu);
+        QFETCH(bool, supprimee);
+        QCOMPARE(lignes().size(), supprimee ? 0 : 1);
+        QCOMPARE(entrees().size(), supprimee ? 0 : 1);
+        QVERIFY(listeEtTableauAppaires());
+    }
+
+    void rechercheParLettres() {
+        const Fenetres fenetres;
+        for (const char* nom : {"Alien", "Heat", "Hair", "heat 2"}) {
+            inserer(nom, "1", "1");
+        }
+        QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Usuppression));
+        TComboBox* l = liste();
+        QTRY_COMPARE(nomFocus(), QString("ComboBox1"));
+        QTest::keyClicks(l, "he");
+        QCOMPARE(l->currentIndex(), 1);
+        QTest::keyClicks(l, "at 2"); // a blank continues the search
+        QCOMPARE(l->currentIndex(), 3);
+        QTest::qWait(TComboBox::PauseRecherche + 50);
+        QTest::keyClicks(l, "a");
+        QCOMPARE(l->currentIndex(), 0);
+        QCOMPARE(l->maxVisibleItems(), 8);
+        QCOMPARE(l->view()->sizeHintForRow(0), 18);
+    }
+};
+
+COMMANDE_TEST_MAIN(TestSuppression)
+#include "test_suppression.moc"
