@@ -22,6 +22,15 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     // The list keeps its stored size: measuring every entry for a size hint would cost more with every line.
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setItemDelegate(new DelegueEntree(this));
+    // Entries show in the list's own colour on the window colour, closed or open.
+    QPalette couleurs = palette();
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        couleurs.setColor(groupe, QPalette::Text, couleurs.color(groupe, QPalette::Link));
+        couleurs.setColor(groupe, QPalette::ButtonText, couleurs.color(groupe, QPalette::Link));
+        couleurs.setColor(groupe, QPalette::Button, couleurs.color(groupe, QPalette::Base));
+    }
+    setPalette(couleurs);
+    view()->setPalette(couleurs);
 }
 
 void TComboBox::ajouter(const QString& texte) {
