@@ -1,5 +1,6 @@
 #include "tcombobox.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
