@@ -1,0 +1,89 @@
+// Whatever the user types or pastes reaches the table and the list exactly, shows literally in the question, and
+// goes again whole through the list: control characters, scripts of every direction, markup, format strings,
+// shell syntax and a name of a million characters.
+
+#include "outilscommande.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace outils;
+
+namespace {
+
+const QString debut = "Voulez vous vraiment supprimer l element : ";
+
+// Presses OK in the real dialog once it is up, and keeps the text it showed and how it showed it.
+struct ReponseOk {
+    ReponseOk() {
+        QTimer::singleShot(0, [this] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite) {
+                return;
+            }
+            const auto* etiquette = boite->findChild<QLabel*>("qt_msgbox_label");
+            texte = etiquette->text();
+            texteBrut = etiquette->textFormat() == Qt::PlainText;
+            QTest::keyClick(boite, Qt::Key_Return);
+        });
+    }
+    QString texte;
+    bool texteBrut = false;
+};
+
+} // namespace
+
+class TestSaisiesHostiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void intactDeBoutEnBout_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("quantite");
+        QTest::addColumn<QString>("pu");
+        QTest::newRow("champs vides") << "" << "" << "";
+        QTest::newRow("blancs seuls") << "   " << " " << "  ";
+        QTest::newRow("blancs autour") << "  Alien  " << " 2 " << "9,90 ";
+        QTest::newRow("tabulation, CR et LF") << "A\tB\rC\nD" << "1\n" << "\t";
+        QTest::newRow("caractère nul") << QString("avant") + QChar(0) + "après" << QString(QChar(0)) << "0";
+        QTest::newRow("accents") << "L'Été à Noël, ça déçoit œuvre" << "ÿ" << "12,50 €";
+        QTest::newRow("grec") << "Ζορμπάς ο Έλληνας" << "δύο" << "€";
+        QTest::newRow("arabe") << "الرسالة" << "٣" << "١٠";
+        QTest::newRow("CJK") << "千と千尋の神隠し" << "三" << "¥500";
+        QTest::newRow("émoji à liants") << "👨‍👩‍👧‍👦 🏳️‍🌈" << "👍🏽" << "🎬";
+        QTest::newRow("diacritiques combinants") << "e\u0301te\u0301 Z\u0351\u0352a\u0308" << "n\u0303" << "";
+        QTest::newRow("esperluette") << "&" << "&&" << "Tom & Jerry";
+        QTest::newRow("balises") << "<b>" << "<img src=x>" << "<script>alert(1)</script>";
+        QTest::newRow("chaînes de format") << "%s%n" << "%d %x" << "{0} %1";
+        QTest::newRow("commande shell") << "\"; rm -rf" << "$(reboot)" << "`ls` | cat";
+        QTest::newRow("un million de caractères") << QString(1'000'000, QChar(u'm')) + "é" << "1" << "2";
+    }
+    void intactDeBoutEnBout() {
+        QFETCH(QString, nom);
+        QFETCH(QString, quantite);
+        QFETCH(QString, pu);
+        const Fenetres fenetres;
+        inserer("Avant", "1", "1");
+        inserer(nom, quantite, pu);
+        inserer("Après", "3", "3");
+
+        QCOMPARE(cellule(0, 2), nom);
+        QCOMPARE(cellule(1, 2), quantite);
+        QCOMPARE(cellule(2, 2), pu);
+        QCOMPARE(liste()->itemText(1), nom + ' ' + quantite + ' ' + pu);
+        QVERIFY(listeEtTableauAppaires());
+
+        liste()->setCurrentIndex(1);
+        const ReponseOk reponse;
+        supprimer();
+
+        QVERIFY(reponse.texteBrut);
+        QCOMPARE(reponse.texte, debut + nom + " - " + quantite + " ?");
+        QCOMPARE(lignes(), QStringList({"Après|3|3", "Avant|1|1"}));
+        QCOMPARE(entrees(), QStringList({"Avant 1 1", "Après 3 3"}));
+    }
+};
+
+COMMANDE_TEST_MAIN(TestSaisiesHostiles)
+#include "test_saisies_hostiles.moc"
