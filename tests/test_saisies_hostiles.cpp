@@ -42,22 +42,52 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("quantite");
         QTest::addColumn<QString>("pu");
-        QTest::newRow("champs vides") << "" << "" << "";
-        QTest::newRow("blancs seuls") << "   " << " " << "  ";
-        QTest::newRow("blancs autour") << "  Alien  " << " 2 " << "9,90 ";
-        QTest::newRow("tabulation, CR et LF") << "A\tB\rC\nD" << "1\n" << "\t";
+        QTest::newRow("champs vides") << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("blancs seuls") << "   "
+                                      << " "
+                                      << "  ";
+        QTest::newRow("blancs autour") << "  Alien  "
+                                       << " 2 "
+                                       << "9,90 ";
+        QTest::newRow("tabulation, CR et LF") << "A\tB\rC\nD"
+                                              << "1\n"
+                                              << "\t";
         QTest::newRow("caractère nul") << QString("avant") + QChar(0) + "après" << QString(QChar(0)) << "0";
-        QTest::newRow("accents") << "L'Été à Noël, ça déçoit œuvre" << "ÿ" << "12,50 €";
-        QTest::newRow("grec") << "Ζορμπάς ο Έλληνας" << "δύο" << "€";
-        QTest::newRow("arabe") << "الرسالة" << "٣" << "١٠";
-        QTest::newRow("CJK") << "千と千尋の神隠し" << "三" << "¥500";
-        QTest::newRow("émoji à liants") << "👨‍👩‍👧‍👦 🏳️‍🌈" << "👍🏽" << "🎬";
-        QTest::newRow("diacritiques combinants") << "e\u0301te\u0301 Z\u0351\u0352a\u0308" << "n\u0303" << "";
-        QTest::newRow("esperluette") << "&" << "&&" << "Tom & Jerry";
-        QTest::newRow("balises") << "<b>" << "<img src=x>" << "<script>alert(1)</script>";
-        QTest::newRow("chaînes de format") << "%s%n" << "%d %x" << "{0} %1";
-        QTest::newRow("commande shell") << "\"; rm -rf" << "$(reboot)" << "`ls` | cat";
-        QTest::newRow("un million de caractères") << QString(1'000'000, QChar(u'm')) + "é" << "1" << "2";
+        QTest::newRow("accents") << "L'Été à Noël, ça déçoit œuvre"
+                                 << "ÿ"
+                                 << "12,50 €";
+        QTest::newRow("grec") << "Ζορμπάς ο Έλληνας"
+                              << "δύο"
+                              << "€";
+        QTest::newRow("arabe") << "الرسالة"
+                               << "٣"
+                               << "١٠";
+        QTest::newRow("CJK") << "千と千尋の神隠し"
+                             << "三"
+                             << "¥500";
+        QTest::newRow("émoji à liants") << "👨‍👩‍👧‍👦 🏳️‍🌈"
+                                        << "👍🏽"
+                                        << "🎬";
+        QTest::newRow("diacritiques combinants") << "e\u0301te\u0301 Z\u0351\u0352a\u0308"
+                                                 << "n\u0303"
+                                                 << "";
+        QTest::newRow("esperluette") << "&"
+                                     << "&&"
+                                     << "Tom & Jerry";
+        QTest::newRow("balises") << "<b>"
+                                 << "<img src=x>"
+                                 << "<script>alert(1)</script>";
+        QTest::newRow("chaînes de format") << "%s%n"
+                                           << "%d %x"
+                                           << "{0} %1";
+        QTest::newRow("commande shell") << "\"; rm -rf"
+                                        << "$(reboot)"
+                                        << "`ls` | cat";
+        QTest::newRow("un million de caractères") << QString(1'000'000, QChar(u'm')) + "é"
+                                                  << "1"
+                                                  << "2";
     }
     void intactDeBoutEnBout() {
         QFETCH(QString, nom);

@@ -84,9 +84,6 @@ void TForm::deplacerControles() {
         } else if (auto* texte = qobject_cast<TStaticText*>(controle)) {
             texte->ajusterTaille();
         }
-        if (controle->accessibleName().isEmpty()) {
-            controle->setAccessibleName(controle->objectName());
-        }
     }
 }
 
