@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 
 #include <random>
@@ -192,6 +193,30 @@ private slots:
         QCOMPARE(lignes().size(), supprimee ? 0 : 1);
         QCOMPARE(entrees().size(), supprimee ? 0 : 1);
         QVERIFY(listeEtTableauAppaires());
+    }
+
+    // The question runs on one line up to half the screen and wraps at word boundaries beyond it.
+    void questionLargeRetourneALaLigne_data() {
+        QTest::addColumn<int>("mots");
+        QTest::addColumn<bool>("plusieursLignes");
+        QTest::newRow("courte") << 3 << false;
+        QTest::newRow("plus large que la moitié de l'écran") << 200 << true;
+    }
+    void questionLargeRetourneALaLigne() {
+        QFETCH(int, mots);
+        const QString question = debut + QStringList(mots, "Film").join(' ') + " - 1 ?";
+        const auto boite = confirmation::creerBoite(question);
+        boite->show();
+        QVERIFY(QTest::qWaitForWindowExposed(boite.get()));
+        const auto* texte = boite->findChild<QLabel*>("qt_msgbox_label");
+        const int moitie = boite->screen()->availableGeometry().width() / 2;
+        const int ligne = QFontMetrics(texte->font()).lineSpacing();
+        QTEST(texte->height() > 2 * ligne, "plusieursLignes");
+        QVERIFY(texte->width() <= moitie + 10);
+        if (mots > 100) {
+            QVERIFY(texte->width() >= moitie - 10);
+        }
+        boite->close();
     }
 
     void rechercheParLettres() {

@@ -1,7 +1,11 @@
 #include "confirmation.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace confirmation {
 
@@ -10,6 +14,19 @@ Repondeur& repondeurCourant() {
     static Repondeur repondeur;
     return repondeur;
 }
+// A message box wraps its text well short of half the screen; the question runs on one line up to half the screen's
+// width and wraps beyond it.
+void elargirJusquALaMoitieDeLEcran(QMessageBox& boite, const QString& question) {
+    auto* texte = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* ecran = boite.screen();
+    if (!texte || !ecran) {
+        return;
+    }
+    const int moitie = ecran->availableGeometry().width() / 2;
+    const int largeur = QFontMetrics(texte->font()).horizontalAdvance(question.left(moitie));
+    texte->setMinimumWidth(std::min(largeur, moitie));
+}
+
 } // namespace
 
 void repondreA(Repondeur repondeur) {
@@ -30,6 +47,7 @@ std::unique_ptr<QMessageBox> creerBoite(const QString& question) {
     annuler->setObjectName(QStringLiteral("annuler"));
     boite->setDefaultButton(ok);
     boite->setEscapeButton(annuler);
+    elargirJusquALaMoitieDeLEcran(*boite, question);
     return boite;
 }
 
