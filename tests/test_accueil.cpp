@@ -58,6 +58,21 @@ private slots:
         QCOMPARE(cellule(0, 0), QString("Alien"));
     }
 
+    // Keys in the grid move its current cell and leave the focus on it.
+    void touchesDansLaGrille() {
+        const outils::Fenetres fenetres;
+        QVERIFY(ouvrirAccueil());
+        QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
+        TStringGrid* grille = Uaccueil->montableau();
+        grille->InsererLigne({"Alien", "2", "9,90"});
+        for (const auto touche : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Tab, Qt::Key_A, Qt::Key_Return}) {
+            QTest::keyClick(grille, touche);
+        }
+        QCOMPARE(outils::nomFocus(), QString("montableau"));
+        QCOMPARE(QPoint(grille->Col(), grille->Row()), QPoint(1, 1));
+        QCOMPARE(cellule(0, 1), QString("Alien"));
+    }
+
     // After REMPLIR and RETOUR the focus is back on REMPLIR; the header comes back only once the grid is entered.
     void entreeDansLaGrille_data() {
         QTest::addColumn<QString>("depuis"); // the button that has the focus
