@@ -1,12 +1,16 @@
 #include "tlabel.h"
 
+void appliquerAspectTexteFixe(QLabel& texte) {
+    texte.setTextFormat(Qt::PlainText);
+    texte.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    texte.setAutoFillBackground(true);
+    texte.setBackgroundRole(QPalette::Base);
+    texte.setForegroundRole(QPalette::Link);
+    texte.setFocusPolicy(Qt::NoFocus);
+}
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
-    setForegroundRole(QPalette::Link);
-    setFocusPolicy(Qt::NoFocus);
+    appliquerAspectTexteFixe(*this);
 }
 
 QSize TLabel::tailleTexte() const {

@@ -1,12 +1,9 @@
 #include "tstatictext.h"
 
+#include "tlabel.h"
+
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
-    setForegroundRole(QPalette::Link);
-    setFocusPolicy(Qt::NoFocus);
+    appliquerAspectTexteFixe(*this);
 }
 
 void TStaticText::ajusterTaille() {
