@@ -102,6 +102,7 @@ private slots:
 
     void images() {
         auto* film = outils::controle<TImage>(Ubienvenue, "img_film1");
+        QVERIFY(outils::activer(Ubienvenue)); // the picture is decoded when first shown
         QCOMPARE(film->pixmap().size(), QSize(450, 406));
         QVERIFY(!film->hasScaledContents());
         QCOMPARE(film->alignment(), Qt::AlignLeft | Qt::AlignTop);

@@ -1,7 +1,11 @@
 #include "tcombobox.h"
 
+#include "dessincellule.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QListView>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -11,6 +15,13 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), TComboBox::HauteurEntree};
+    }
+
+protected:
+    // An entry is drawn and measured on its first characters only; the entry itself keeps its whole text.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.truncate(DessinCellule::LongueurDessinee);
     }
 };
 
@@ -23,6 +34,10 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     // The list keeps its stored size: measuring every entry for a size hint would cost more with every line.
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setItemDelegate(new DelegueEntree(this));
+    // Every entry is one line of the same height: the open list need not measure each entry to lay them out.
+    if (auto* liste = qobject_cast<QListView*>(view())) {
+        liste->setUniformItemSizes(true);
+    }
     // Entries show in the list's own colour on the window colour, closed or open.
     QPalette couleurs = palette();
     for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
@@ -40,6 +55,17 @@ void TComboBox::ajouter(const QString& texte) {
     if (currentIndex() != choisie) {
         setCurrentIndex(choisie); // a list that was empty would otherwise choose its first entry
     }
+}
+
+// As QComboBox draws itself, the chosen entry cut like the open list's entries.
+void TComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter peintre(this);
+    peintre.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText.truncate(DessinCellule::LongueurDessinee);
+    peintre.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 int TComboBox::premiereQuiCommencePar(const QString& debut) const {

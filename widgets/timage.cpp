@@ -1,7 +1,31 @@
 #include "timage.h"
 
+#include <QPixmap>
+
 TImage::TImage(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::setPicture(const QString& chemin) {
+    chemin_ = chemin;
+    charge_ = false;
+    clear();
+    if (isVisible()) {
+        charger();
+    }
+}
+
+void TImage::showEvent(QShowEvent* e) {
+    charger(); // before the first paint
+    QLabel::showEvent(e);
+}
+
+void TImage::charger() {
+    if (charge_ || chemin_.isEmpty()) {
+        return;
+    }
+    charge_ = true;
+    setPixmap(QPixmap(chemin_));
 }
