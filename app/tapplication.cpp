@@ -22,6 +22,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
         icone.addFile(QStringLiteral(":/images/icone-%1.png").arg(taille), QSize(taille, taille));
     }
     setWindowIcon(icone);
+    setDesktopFileName(QStringLiteral(COMMANDE_ID_BUREAU));
 }
 
 TApplication* TApplication::instance() {
@@ -88,7 +89,9 @@ bool TApplication::eventFilter(QObject* objet, QEvent* event) {
         // After the platform has taken the activation away from the hidden window.
         QTimer::singleShot(0, this, [this, cachee = QPointer<TForm>(fenetre)] { activerSuivante(cachee); });
     }
-    if (objet == m_principale) {
+    // A window in the middle of its destruction is no longer a TForm (its ChildRemoved events still come here):
+    // only a live window may be compared with the main window's guarded pointer.
+    if (fenetre && fenetre == m_principale) {
         if (event->type() == QEvent::Close) {
             // Closing the main window ends the program at once; the windows leave the
             // screen together when the window set is destroyed.

@@ -6,6 +6,8 @@ paquets=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
+    # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
+    desktop-file-utils dpkg-dev
     fonts-dejavu-core
     # Close in width to the layouts' Windows fonts: Noto Sans Display and Karla for
     # Trebuchet MS, DejaVu Sans Condensed for Tahoma, Liberation Sans for MS Sans Serif.

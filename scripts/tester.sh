@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, with no display needed.
+# Installs what is missing, builds and runs every test, with no display needed; then builds a second time with
+# AddressSanitizer and UndefinedBehaviorSanitizer (in ./build-asan) and runs every test again under them.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/preparer.sh"
-"$racine/scripts/construire.sh" "$racine/build"
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
+
+"$racine/scripts/construire.sh" "$racine/build"
 ctest --test-dir "$racine/build" --output-on-failure --timeout 600
+
+# The benchmarks are left out of this build: they measure nothing meaningful under the sanitizers. -O1 builds a
+# quarter faster than -O2 and runs the tests as fast; without NDEBUG the assertions are checked too.
+"$racine/scripts/construire.sh" "$racine/build-asan" -DCOMMANDE_SANITIZERS=ON -DCOMMANDE_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g"
+# Leaks are reported too; undefined behaviour stops the test at once, with its stack.
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$racine/build-asan" --output-on-failure --timeout 600
