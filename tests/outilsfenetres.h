@@ -3,7 +3,11 @@
 // Helpers shared by the window tests: a test main that runs inside the program's own
 // application object, and short ways to reach and activate windows and their controls.
 
+#include "accueil.h"
+#include "bienvenue.h"
 #include "ensemblefenetres.h"
+#include "insertion.h"
+#include "suppresion.h"
 #include "tapplication.h"
 #include "tform.h"
 
@@ -26,6 +30,21 @@ template <class T = QWidget> T* controle(const QWidget* fenetre, const QString& 
         qFatal("no control %s in %s", qPrintable(nom), qPrintable(fenetre->objectName()));
     }
     return trouve;
+}
+
+// A window by the name of its reference, with or without its leading U ("Uaccueil" or "accueil").
+inline TForm* fenetreParNom(const QString& nom) {
+    const QString court = nom.startsWith(QLatin1Char('U')) ? nom.mid(1) : nom;
+    if (court == QLatin1String("bienvenue")) {
+        return Ubienvenue;
+    }
+    if (court == QLatin1String("accueil")) {
+        return Uaccueil;
+    }
+    if (court == QLatin1String("insertion")) {
+        return Uinsertion;
+    }
+    return Usuppression;
 }
 
 // Shows and activates a window the way the program does, and waits until it is active.

@@ -12,18 +12,6 @@
 #include <QSignalSpy>
 
 namespace {
-TForm* parNom(const QString& nom) {
-    if (nom == QLatin1String("bienvenue")) {
-        return Ubienvenue;
-    }
-    if (nom == QLatin1String("accueil")) {
-        return Uaccueil;
-    }
-    if (nom == QLatin1String("insertion")) {
-        return Uinsertion;
-    }
-    return Usuppression;
-}
 
 // Brings a window up the way the user would reach it.
 bool atteindre(TForm* fenetre) {
@@ -57,7 +45,7 @@ private slots:
         QFETCH(QString, fenetre);
         QFETCH(QString, focus);
         const outils::Fenetres fenetres;
-        QVERIFY(atteindre(parNom(fenetre)));
+        QVERIFY(atteindre(outils::fenetreParNom(fenetre)));
         QTRY_COMPARE(outils::nomFocus(), focus);
     }
 
@@ -108,7 +96,7 @@ private slots:
         QFETCH(bool, majuscule);
         QFETCH(QString, arrivee);
         const outils::Fenetres fenetres;
-        TForm* f = parNom(fenetre);
+        TForm* f = outils::fenetreParNom(fenetre);
         QVERIFY(atteindre(f));
         auto* controle = outils::controle(f, depart);
         if (qobject_cast<TBitBtn*>(controle)) {

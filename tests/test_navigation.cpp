@@ -12,21 +12,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace {
-TForm* parNom(const QString& nom) {
-    if (nom == QLatin1String("Ubienvenue")) {
-        return Ubienvenue;
-    }
-    if (nom == QLatin1String("Uaccueil")) {
-        return Uaccueil;
-    }
-    if (nom == QLatin1String("Uinsertion")) {
-        return Uinsertion;
-    }
-    return Usuppression;
-}
-} // namespace
-
 class TestNavigation : public QObject {
     Q_OBJECT
 
@@ -67,7 +52,7 @@ private slots:
         QFETCH(QString, titre);
         QFETCH(QRect, place);
         const outils::Fenetres fenetres;
-        TForm* f = parNom(fenetre);
+        TForm* f = outils::fenetreParNom(fenetre);
         QCOMPARE(f->windowTitle(), titre);
         QVERIFY(outils::activer(f));
         QCOMPARE(f->frameGeometry(), place); // no frame on this platform: outer size as stored
@@ -126,12 +111,12 @@ private slots:
             QVERIFY(outils::activer(Uaccueil));
         }
         if (fenetre == QLatin1String("Uinsertion") || fenetre == QLatin1String("Usuppression")) {
-            QVERIFY(outils::activer(parNom(fenetre)));
+            QVERIFY(outils::activer(outils::fenetreParNom(fenetre)));
         }
-        auto* b = outils::controle<TBitBtn>(parNom(fenetre), bouton);
+        auto* b = outils::controle<TBitBtn>(outils::fenetreParNom(fenetre), bouton);
         QCOMPARE(b->text(), legende);
         QTest::mouseClick(b, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::activeWindow(), parNom(active));
+        QTRY_COMPARE(QApplication::activeWindow(), outils::fenetreParNom(active));
         QStringList montrees;
         for (TForm* f : TApplication::instance()->fenetres()) {
             if (f->isVisible()) {
