@@ -32,6 +32,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new Mode
     setVerticalScrollMode(ScrollPerItem);
     setAutoScroll(false);
     setDragEnabled(false);
+    // Dragging a scroll box moves the view once the box is released.
+    horizontalScrollBar()->setTracking(false);
+    verticalScrollBar()->setTracking(false);
 
     connect(modele_, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
     setCelluleCourante(0, 0);
