@@ -68,15 +68,6 @@ void TComboBox::paintEvent(QPaintEvent*) {
     peintre.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
-int TComboBox::premiereQuiCommencePar(const QString& debut) const {
-    for (int i = 0; i < count(); ++i) {
-        if (itemText(i).startsWith(debut, Qt::CaseInsensitive)) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 void TComboBox::keyPressEvent(QKeyEvent* e) {
     const QString texte = e->text();
     const bool imprimable = !texte.isEmpty() && texte.at(0).isPrint() &&
@@ -92,7 +83,7 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
     }
     derniereFrappe_.start();
     recherche_ += texte;
-    const int trouvee = premiereQuiCommencePar(recherche_);
+    const int trouvee = findText(recherche_, Qt::MatchStartsWith); // case ignored, first match
     if (trouvee >= 0) {
         setCurrentIndex(trouvee);
     }

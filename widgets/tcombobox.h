@@ -23,8 +23,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    [[nodiscard]] int premiereQuiCommencePar(const QString& debut) const;
-
     QString recherche_;
     QElapsedTimer derniereFrappe_;
 };
