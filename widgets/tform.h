@@ -56,6 +56,7 @@ protected:
 
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -76,5 +77,6 @@ private:
     QPointer<QWidget> m_dernier;
     QRect m_disposition;
     bool m_premiereApparition = true;
+    bool m_cadreAttendu = false; // shown, its outer size not yet corrected for the frame
     std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_gestionnairesEntree;
 };
