@@ -2,6 +2,8 @@
 // drawing program that makes them rebuilding the very same files.
 #include "images.h"
 
+#include <cstdlib>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -40,6 +42,35 @@ int composantesJpeg(const QByteArray& d) {
         i += 2 + longueur;
     }
     return 0;
+}
+
+// The icons are drawn antialiased over a transparent ground. Qt's raster engine picks its vectorised path from the
+// processor it runs on, and two such paths may round a half-transparent pixel one level apart (seen so far when the
+// premultiplied pixels are turned into the PNG's straight alpha). So an icon rebuilt on another machine matches the
+// committed one pixel for pixel within a couple of levels, not byte for byte; compared premultiplied, as it is shown.
+// The JPEGs and bitmaps have no transparency and stay byte for byte.
+constexpr int ecartMaxParCanal = 2;
+
+bool pixelsProches(const QImage& a, const QImage& b) {
+    if (a.isNull() || b.isNull() || a.size() != b.size() || a.hasAlphaChannel() != b.hasAlphaChannel())
+        return false;
+    const QImage pa = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage pb = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pa.height(); ++y) {
+        const QRgb* la = reinterpret_cast<const QRgb*>(pa.constScanLine(y));
+        const QRgb* lb = reinterpret_cast<const QRgb*>(pb.constScanLine(y));
+        for (int x = 0; x < pa.width(); ++x) {
+            for (const int decalage : {0, 8, 16, 24}) {
+                const int ca = int(la[x] >> decalage) & 0xFF;
+                const int cb = int(lb[x] >> decalage) & 0xFF;
+                if (std::abs(ca - cb) > ecartMaxParCanal) {
+                    qWarning("pixel %d,%d: %08x au lieu de %08x", x, y, la[x], lb[x]);
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 QStringList tousLesFichiers() {
@@ -210,7 +241,8 @@ void TestImages::iconeSvg() {
 }
 
 void TestImages::redessinIdentique() {
-    // The drawing program, run in an empty folder, writes exactly the files the program embeds.
+    // The drawing program, run in an empty folder, writes exactly the files the program embeds: the same bytes, or for
+    // the icons the same pixels within the rounding of the machine's blending path.
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     QProcess dessin;
@@ -222,8 +254,14 @@ void TestImages::redessinIdentique() {
     QStringList attendus = tousLesFichiers();
     attendus.sort();
     QCOMPARE(ecrits, attendus);
-    for (const QString& nom : attendus)
-        QVERIFY2(contenu(dossier.filePath(nom)) == contenu(QStringLiteral(":/images/") + nom), qPrintable(nom));
+    for (const QString& nom : attendus) {
+        const QString refait = dossier.filePath(nom);
+        const QString embarque = QStringLiteral(":/images/") + nom;
+        if (nom.endsWith(QStringLiteral(".png")))
+            QVERIFY2(pixelsProches(QImage(refait), QImage(embarque)), qPrintable(nom));
+        else
+            QVERIFY2(contenu(refait) == contenu(embarque), qPrintable(nom));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImages)
