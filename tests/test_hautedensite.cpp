@@ -3,6 +3,7 @@
 
 #include "outilsfenetres.h"
 
+#include "densite.h"
 #include "images.h"
 #include "tbitbtn.h"
 #include "timage.h"
@@ -85,7 +86,7 @@ void TestHauteDensite::imagesNettesASaTaille() {
     for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != image && w->isVisible())
             autres += w->geometry().translated(-image->pos());
-    const QImage attendu = fichier(images::doubleDensite(chemin));
+    const QImage attendu = fichier(densite::doubleTaille(chemin));
     QCOMPARE(attendu.size(), simple.size() * 2);
     QCOMPARE(vu.size(), image->size() * 2);
     // From the control's top-left corner, each device pixel is the twice-size drawing's own, up to the control's
@@ -130,7 +131,7 @@ void TestHauteDensite::boutonsNetsAFondTransparent() {
 
     // The twice-size picture stands whole on the button, pixel for pixel...
     const QImage vu = ecran(b);
-    const QImage dessin = fichier(images::doubleDensite(chemin));
+    const QImage dessin = fichier(densite::doubleTaille(chemin));
     const QRgb blanc = qRgb(255, 255, 255);
     QCOMPARE(dessin.pixel(0, dessin.height() - 1), blanc);
     const QPoint place = trouver(vu, dessin, blanc);
@@ -151,12 +152,12 @@ void TestHauteDensite::boutonsNetsAFondTransparent() {
 
 void TestHauteDensite::densiteIntermediaire() {
     // At 1.5 the twice-size drawing is brought down smoothly and still covers the picture's own size.
-    const QPixmap image = images::pourDensite(images::insertion, 1.5);
+    const QPixmap image = densite::pixmapPour(images::insertion, 1.5);
     QCOMPARE(image.devicePixelRatio(), 1.5);
     QCOMPARE(image.size(), QSize(300, 300));
     QCOMPARE(image.deviceIndependentSize(), QSizeF(200, 200));
     // At 1 and below, the picture itself.
-    QCOMPARE(images::pourDensite(images::insertion, 1).toImage(), QImage(images::insertion));
+    QCOMPARE(densite::pixmapPour(images::insertion, 1).toImage(), QImage(images::insertion));
 }
 
 int main(int argc, char** argv) {

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLineF>
@@ -74,11 +73,17 @@ bool pixelsProches(const QImage& a, const QImage& b) {
     return true;
 }
 
+// The same picture drawn at twice its size, named as Qt looks for it on high-density screens.
+QString doubleTaille(const QString& chemin) {
+    const int point = int(chemin.lastIndexOf(QLatin1Char('.')));
+    return chemin.left(point) + QStringLiteral("@2x") + chemin.mid(point);
+}
+
 QStringList tousLesFichiers() {
     QStringList noms{"icone.svg"};
     for (const char* nom : {"bienvenue.jpg", "accueil.jpg", "insertion.jpg", "suppression.jpg", "quitter.bmp",
                             "suivant.bmp", "retour.bmp"})
-        noms << QString::fromLatin1(nom) << QFileInfo(images::doubleDensite(QString::fromLatin1(nom))).fileName();
+        noms << QString::fromLatin1(nom) << doubleTaille(QString::fromLatin1(nom));
     for (const int t : images::taillesIcone())
         noms << QStringLiteral("icone-%1.png").arg(t);
     return noms;
@@ -126,7 +131,7 @@ void TestImages::formatTailleEtFond_data() {
     // Each one also drawn at twice its size for high-density screens, on the same ground.
     for (const Image& i : simples) {
         QTest::newRow(qPrintable(i.chemin)) << i.chemin << i.format << i.taille << i.fond;
-        const QString double_ = images::doubleDensite(i.chemin);
+        const QString double_ = doubleTaille(i.chemin);
         QTest::newRow(qPrintable(double_)) << double_ << i.format << i.taille * 2 << i.fond;
     }
     for (const int t : images::taillesIcone())
@@ -187,7 +192,7 @@ void TestImages::jpegJfifEnCouleur_data() {
     QTest::addColumn<QString>("chemin");
     for (const QString& c : {images::bienvenue, images::accueil, images::insertion, images::suppression}) {
         QTest::newRow(qPrintable(c)) << c;
-        QTest::newRow(qPrintable(images::doubleDensite(c))) << images::doubleDensite(c);
+        QTest::newRow(qPrintable(doubleTaille(c))) << doubleTaille(c);
     }
 }
 
@@ -203,7 +208,7 @@ void TestImages::bitmapsEn24Bits_data() {
     QTest::addColumn<QString>("chemin");
     for (const QString& c : {images::quitter, images::suivant, images::retour}) {
         QTest::newRow(qPrintable(c)) << c;
-        QTest::newRow(qPrintable(images::doubleDensite(c))) << images::doubleDensite(c);
+        QTest::newRow(qPrintable(doubleTaille(c))) << doubleTaille(c);
     }
 }
 
@@ -222,9 +227,9 @@ void TestImages::sujetDesBoutonsSansTrou_data() {
     QTest::newRow("quitter, coeur de la croix") << images::quitter << QPointF(10, 10) << 2.5;
     QTest::newRow("suivant, bouton rond") << images::suivant << QPointF(15, 15) << 12.5;
     QTest::newRow("retour, bouton rond") << images::retour << QPointF(15, 15) << 12.5;
-    QTest::newRow("quitter@2x, coeur de la croix") << images::doubleDensite(images::quitter) << QPointF(20, 20) << 5.0;
-    QTest::newRow("suivant@2x, bouton rond") << images::doubleDensite(images::suivant) << QPointF(30, 30) << 25.0;
-    QTest::newRow("retour@2x, bouton rond") << images::doubleDensite(images::retour) << QPointF(30, 30) << 25.0;
+    QTest::newRow("quitter@2x, coeur de la croix") << doubleTaille(images::quitter) << QPointF(20, 20) << 5.0;
+    QTest::newRow("suivant@2x, bouton rond") << doubleTaille(images::suivant) << QPointF(30, 30) << 25.0;
+    QTest::newRow("retour@2x, bouton rond") << doubleTaille(images::retour) << QPointF(30, 30) << 25.0;
 }
 
 void TestImages::sujetDesBoutonsSansTrou() {
@@ -243,7 +248,7 @@ void TestImages::sujetDesBoutonsSansTrou() {
 void TestImages::hautDeLAccueilBlanc() {
     // The home window's title is written on the top of its picture: that band stays white.
     for (const int densite : {1, 2}) {
-        const QImage image(densite == 1 ? images::accueil : images::doubleDensite(images::accueil));
+        const QImage image(densite == 1 ? images::accueil : doubleTaille(images::accueil));
         QVERIFY(!image.isNull());
         for (int y = 0; y < 36 * densite; ++y)
             for (int x = 0; x < image.width(); ++x)

@@ -1,6 +1,6 @@
 #include "tbitbtn.h"
 
-#include "images.h"
+#include "densite.h"
 
 #include <QBitmap>
 #include <QKeyEvent>
@@ -37,7 +37,7 @@ void TBitBtn::setGlyph(const QString& chemin) {
     }
     QIcon icone(fondTransparent(image));
     // High-density screens get the picture drawn at twice its size, which the icon picks by the screen's density.
-    QPixmap double_(images::doubleDensite(chemin));
+    QPixmap double_(densite::doubleTaille(chemin));
     if (!double_.isNull()) {
         double_.setDevicePixelRatio(2);
         icone.addPixmap(fondTransparent(double_));

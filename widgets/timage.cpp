@@ -1,6 +1,6 @@
 #include "timage.h"
 
-#include "images.h"
+#include "densite.h"
 
 #include <QPixmap>
 
@@ -30,5 +30,5 @@ void TImage::charger() {
     }
     charge_ = true;
     // On a high-density screen, the picture drawn at twice its size; it still covers its own size in the layout.
-    setPixmap(images::pourDensite(chemin_, devicePixelRatioF()));
+    setPixmap(densite::pixmapPour(chemin_, devicePixelRatioF()));
 }
