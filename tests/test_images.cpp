@@ -73,9 +73,17 @@ bool pixelsProches(const QImage& a, const QImage& b) {
     return true;
 }
 
+// The same picture drawn at twice its size, named as Qt looks for it on high-density screens.
+QString doubleTaille(const QString& chemin) {
+    const int point = int(chemin.lastIndexOf(QLatin1Char('.')));
+    return chemin.left(point) + QStringLiteral("@2x") + chemin.mid(point);
+}
+
 QStringList tousLesFichiers() {
-    QStringList noms{"bienvenue.jpg", "accueil.jpg", "insertion.jpg", "suppression.jpg",
-                     "quitter.bmp",   "suivant.bmp", "retour.bmp",    "icone.svg"};
+    QStringList noms{"icone.svg"};
+    for (const char* nom : {"bienvenue.jpg", "accueil.jpg", "insertion.jpg", "suppression.jpg", "quitter.bmp",
+                            "suivant.bmp", "retour.bmp"})
+        noms << QString::fromLatin1(nom) << doubleTaille(QString::fromLatin1(nom));
     for (const int t : images::taillesIcone())
         noms << QStringLiteral("icone-%1.png").arg(t);
     return noms;
@@ -105,13 +113,27 @@ void TestImages::formatTailleEtFond_data() {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<Fond>("fond");
-    QTest::newRow("bienvenue") << images::bienvenue << QByteArray("jpeg") << QSize(450, 406) << Fond::CoinsBlancs;
-    QTest::newRow("accueil") << images::accueil << QByteArray("jpeg") << QSize(800, 532) << Fond::CoinsBlancs;
-    QTest::newRow("insertion") << images::insertion << QByteArray("jpeg") << QSize(200, 200) << Fond::CoinsBlancs;
-    QTest::newRow("suppression") << images::suppression << QByteArray("jpeg") << QSize(753, 502) << Fond::CoinsBlancs;
-    QTest::newRow("quitter") << images::quitter << QByteArray("bmp") << QSize(20, 20) << Fond::BasGaucheBlanc;
-    QTest::newRow("suivant") << images::suivant << QByteArray("bmp") << QSize(30, 30) << Fond::BasGaucheBlanc;
-    QTest::newRow("retour") << images::retour << QByteArray("bmp") << QSize(30, 30) << Fond::BasGaucheBlanc;
+    struct Image {
+        QString chemin;
+        QByteArray format;
+        QSize taille;
+        Fond fond;
+    };
+    const Image simples[] = {
+        {images::bienvenue, "jpeg", QSize(450, 406), Fond::CoinsBlancs},
+        {images::accueil, "jpeg", QSize(800, 532), Fond::CoinsBlancs},
+        {images::insertion, "jpeg", QSize(200, 200), Fond::CoinsBlancs},
+        {images::suppression, "jpeg", QSize(753, 502), Fond::CoinsBlancs},
+        {images::quitter, "bmp", QSize(20, 20), Fond::BasGaucheBlanc},
+        {images::suivant, "bmp", QSize(30, 30), Fond::BasGaucheBlanc},
+        {images::retour, "bmp", QSize(30, 30), Fond::BasGaucheBlanc},
+    };
+    // Each one also drawn at twice its size for high-density screens, on the same ground.
+    for (const Image& i : simples) {
+        QTest::newRow(qPrintable(i.chemin)) << i.chemin << i.format << i.taille << i.fond;
+        const QString double_ = doubleTaille(i.chemin);
+        QTest::newRow(qPrintable(double_)) << double_ << i.format << i.taille * 2 << i.fond;
+    }
     for (const int t : images::taillesIcone())
         QTest::addRow("icone-%d", t) << QStringLiteral(":/images/icone-%1.png").arg(t) << QByteArray("png")
                                      << QSize(t, t) << Fond::Transparent;
@@ -168,8 +190,10 @@ void TestImages::formatTailleEtFond() {
 
 void TestImages::jpegJfifEnCouleur_data() {
     QTest::addColumn<QString>("chemin");
-    for (const QString& c : {images::bienvenue, images::accueil, images::insertion, images::suppression})
+    for (const QString& c : {images::bienvenue, images::accueil, images::insertion, images::suppression}) {
         QTest::newRow(qPrintable(c)) << c;
+        QTest::newRow(qPrintable(doubleTaille(c))) << doubleTaille(c);
+    }
 }
 
 void TestImages::jpegJfifEnCouleur() {
@@ -182,8 +206,10 @@ void TestImages::jpegJfifEnCouleur() {
 
 void TestImages::bitmapsEn24Bits_data() {
     QTest::addColumn<QString>("chemin");
-    for (const QString& c : {images::quitter, images::suivant, images::retour})
+    for (const QString& c : {images::quitter, images::suivant, images::retour}) {
         QTest::newRow(qPrintable(c)) << c;
+        QTest::newRow(qPrintable(doubleTaille(c))) << doubleTaille(c);
+    }
 }
 
 void TestImages::bitmapsEn24Bits() {
@@ -201,6 +227,9 @@ void TestImages::sujetDesBoutonsSansTrou_data() {
     QTest::newRow("quitter, coeur de la croix") << images::quitter << QPointF(10, 10) << 2.5;
     QTest::newRow("suivant, bouton rond") << images::suivant << QPointF(15, 15) << 12.5;
     QTest::newRow("retour, bouton rond") << images::retour << QPointF(15, 15) << 12.5;
+    QTest::newRow("quitter@2x, coeur de la croix") << doubleTaille(images::quitter) << QPointF(20, 20) << 5.0;
+    QTest::newRow("suivant@2x, bouton rond") << doubleTaille(images::suivant) << QPointF(30, 30) << 25.0;
+    QTest::newRow("retour@2x, bouton rond") << doubleTaille(images::retour) << QPointF(30, 30) << 25.0;
 }
 
 void TestImages::sujetDesBoutonsSansTrou() {
@@ -218,11 +247,13 @@ void TestImages::sujetDesBoutonsSansTrou() {
 
 void TestImages::hautDeLAccueilBlanc() {
     // The home window's title is written on the top of its picture: that band stays white.
-    const QImage image(images::accueil);
-    QVERIFY(!image.isNull());
-    for (int y = 0; y < 36; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            QVERIFY2(blanc(image.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    for (const int densite : {1, 2}) {
+        const QImage image(densite == 1 ? images::accueil : doubleTaille(images::accueil));
+        QVERIFY(!image.isNull());
+        for (int y = 0; y < 36 * densite; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(blanc(image.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
 }
 
 void TestImages::iconeSvg() {
