@@ -15,7 +15,6 @@ class TestClavierX : public QObject {
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
-        confirmation::repondreA({});
     }
 
     void entree_data() {
