@@ -13,9 +13,7 @@ class TestClavierX : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
-    }
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QString("xcb")); }
 
     void entree_data() {
         QTest::addColumn<QString>("touche");
