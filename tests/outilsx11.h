@@ -16,39 +16,6 @@
 
 namespace x11 {
 
-// Sends real key presses to the window that has the X input focus, e.g. {"KP_Enter"} or {"alt+F4"}.
-inline bool touches(const QStringList& noms) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + noms);
-    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
-
-// A real click of a mouse button (1 left, 3 right) at a point of the screen.
-inline bool clic(QPoint ecran, int bouton) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
-                   QString::number(ecran.y()), QStringLiteral("click"), QString::number(bouton)});
-    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
-
-// Runs an action once a modal window (a question, an error box) is open and active: the code under test is then
-// inside the modal window's own event loop.
-inline void quandModale(std::function<void(QWidget*)> action) {
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(20);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action = std::move(action)] {
-        QWidget* modale = QApplication::activeModalWidget();
-        if (modale && modale->isVisible() && QApplication::activeWindow() == modale) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(modale);
-        }
-    });
-    minuterie->start();
-}
-
 inline xcb_connection_t* connexion() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
@@ -80,6 +47,16 @@ inline QList<quint32> propriete(xcb_window_t fenetre, const char* nom) {
     return valeurs;
 }
 
+// Whether the X server sends the keyboard to this window: the program may take a window for active before the window
+// manager has given it the input focus, and keys sent meanwhile go elsewhere.
+inline bool aLeClavier(const QWidget* fenetre) {
+    xcb_connection_t* c = connexion();
+    xcb_get_input_focus_reply_t* reponse = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool oui = reponse && reponse->focus == static_cast<xcb_window_t>(fenetre->winId());
+    free(reponse);
+    return oui;
+}
+
 inline xcb_window_t racine() {
     return xcb_setup_roots_iterator(xcb_get_setup(connexion())).data->root;
 }
@@ -98,6 +75,42 @@ inline QRect cadreAnnonce(const QWidget* fenetre) {
     }
     const QRect client = fenetre->geometry();
     return client.adjusted(-int(marges[0]), -int(marges[2]), int(marges[1]), int(marges[3]));
+}
+
+// Sends real key presses to a window, e.g. {"KP_Enter"} or {"alt+F4"}, once the X server sends it the keyboard.
+inline bool touches(const QWidget* fenetre, const QStringList& noms) {
+    if (!QTest::qWaitFor([fenetre] { return aLeClavier(fenetre); }, 5000)) {
+        return false;
+    }
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + noms);
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// A real click of a mouse button (1 left, 3 right) at a point of the screen.
+inline bool clic(QPoint ecran, int bouton) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
+                   QString::number(ecran.y()), QStringLiteral("click"), QString::number(bouton)});
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// Runs an action once a modal window (a question, an error box) is open and active: the code under test is then
+// inside the modal window's own event loop.
+inline void quandModale(std::function<void(QWidget*)> action) {
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(20);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action = std::move(action)] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale && modale->isVisible() && QApplication::activeWindow() == modale) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(modale);
+        }
+    });
+    minuterie->start();
 }
 
 } // namespace x11

@@ -32,7 +32,7 @@ private slots:
         Uaccueil->close();
         QTRY_COMPARE(QApplication::activeWindow(), Ubienvenue);
         QCOMPARE(outils::nomFocus(), QString("bt_suivant"));
-        QVERIFY(x11::touches({touche}));
+        QVERIFY(x11::touches(Ubienvenue, {touche}));
         QTRY_VERIFY(Uaccueil->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
     }
@@ -50,7 +50,7 @@ private slots:
         QString focus;
         x11::quandModale([&](QWidget* question) {
             focus = question->focusWidget() ? question->focusWidget()->objectName() : QString();
-            envoyee = x11::touches({touche});
+            envoyee = x11::touches(question, {touche});
         });
         outils::supprimer();
         QVERIFY(envoyee);
