@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
@@ -108,6 +109,21 @@ inline void quandModale(std::function<void(QWidget*)> action) {
             minuterie->stop();
             minuterie->deleteLater();
             action(modale);
+        }
+    });
+    minuterie->start();
+}
+
+// Runs an action once a popup menu is open (a context menu may run a loop of its own until it closes).
+inline void quandMenu(std::function<void(QMenu*)> action) {
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(20);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action = std::move(action)] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && menu->isVisible()) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(menu);
         }
     });
     minuterie->start();
