@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdio>
@@ -39,6 +40,10 @@ protected:
         }
         std::printf("%lld\n", static_cast<long long>(maintenantNs()));
         std::fflush(stdout);
+        // Asked for once by the benchmark, to check that both programs show the same window.
+        if (const QString image = qEnvironmentVariable("PREMIERE_PEINTURE_IMAGE"); !image.isEmpty()) {
+            fenetre_->grab().save(image);
+        }
         QCoreApplication::exit(0);
         return true;
     }

@@ -52,14 +52,35 @@ void installerSubstituts() {
     }
 }
 
-void appliquerHauteur(QWidget* controle) {
-    const QVariant hauteur = controle->property("FontHeight");
-    if (!hauteur.isValid()) {
-        return;
+QFont installee(QFont police) {
+    const QStringList familles = police.families();
+    if (!familles.isEmpty()) {
+        const QStringList substituts = QFont::substitutes(familles.first());
+        if (!substituts.isEmpty()) {
+            police.setFamilies({substituts.first()});
+        }
     }
-    QFont police = controle->font();
-    police.setPixelSize(-hauteur.toInt());
-    controle->setFont(police);
+    return police;
+}
+
+QFont policeDesFenetres() {
+    QFont police = installee(QFont(QStringLiteral("MS Sans Serif")));
+    police.setPixelSize(11);
+    return police;
+}
+
+void appliquerPolice(QWidget* controle) {
+    const QVariant hauteur = controle->property("FontHeight");
+    if (!controle->testAttribute(Qt::WA_SetFont) && !hauteur.isValid()) {
+        return; // takes its window's font
+    }
+    QFont police = installee(controle->font());
+    if (hauteur.isValid()) {
+        police.setPixelSize(-hauteur.toInt());
+    }
+    if (police != controle->font()) {
+        controle->setFont(police);
+    }
 }
 
 } // namespace polices
