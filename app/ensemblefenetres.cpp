@@ -7,6 +7,9 @@
 #include "suppresion.h"
 #include "tapplication.h"
 
+#include <QEvent>
+#include <QTimer>
+
 EnsembleFenetres::EnsembleFenetres(TApplication& application) : m_application(application) {
     // Qt's edit fields lay out their empty text in the program's default font as they are made, before they take
     // their window's font: with the windows' own font as the default meanwhile, building the hidden windows loads no
@@ -23,12 +26,16 @@ EnsembleFenetres::EnsembleFenetres(TApplication& application) : m_application(ap
 template <class Fenetre> void EnsembleFenetres::creer(Fenetre*& reference) {
     auto fenetre = std::make_unique<Fenetre>();
     reference = fenetre.get();
-    m_application.enregistrerFenetre(fenetre.get());
+    fenetre->installEventFilter(this);
+    if (!m_application.fenetrePrincipale()) {
+        m_application.definirFenetrePrincipale(fenetre.get());
+    }
     m_fenetres.push_back(std::move(fenetre));
 }
 
 EnsembleFenetres::~EnsembleFenetres() {
     for (const auto& fenetre : m_fenetres) {
+        fenetre->removeEventFilter(this);
         fenetre->hide();
     }
     while (!m_fenetres.empty()) {
@@ -38,4 +45,75 @@ EnsembleFenetres::~EnsembleFenetres() {
     Uinsertion = nullptr;
     Uaccueil = nullptr;
     Ubienvenue = nullptr;
+}
+
+QList<TForm*> EnsembleFenetres::fenetres() const {
+    QList<TForm*> liste;
+    for (const auto& fenetre : m_fenetres) {
+        liste << fenetre.get();
+    }
+    return liste;
+}
+
+bool EnsembleFenetres::eventFilter(QObject* objet, QEvent* event) {
+    auto* fenetre = qobject_cast<TForm*>(objet);
+    if (!fenetre) {
+        return QObject::eventFilter(objet, event);
+    }
+    if (event->type() == QEvent::WindowActivate) {
+        m_activations.removeAll(fenetre);
+        m_activations.prepend(fenetre);
+    }
+    if (event->type() == QEvent::Hide && !m_activations.isEmpty() && m_activations.first() == fenetre) {
+        // After the platform has taken the activation away from the hidden window.
+        QTimer::singleShot(0, this, [this, cachee = QPointer<TForm>(fenetre)] { activerSuivante(cachee); });
+    }
+    if (fenetre == m_application.fenetrePrincipale()) {
+        if (event->type() == QEvent::Close) {
+            // Closing the main window ends the program at once; the windows leave the screen together when the
+            // window set is destroyed.
+            event->ignore();
+            QCoreApplication::exit(0);
+            return true;
+        }
+        if (event->type() == QEvent::WindowStateChange) {
+            reduireTout(fenetre->isMinimized());
+        }
+    }
+    return QObject::eventFilter(objet, event);
+}
+
+// When the active window is hidden, the program's window that was active before it takes over.
+void EnsembleFenetres::activerSuivante(const TForm* cachee) {
+    if (const QWidget* active = QApplication::activeWindow(); active && active->isVisible()) {
+        return; // another window was shown and activated meanwhile
+    }
+    for (const QPointer<TForm>& fenetre : std::as_const(m_activations)) {
+        if (fenetre && fenetre != cachee && fenetre->isVisible() && !fenetre->isMinimized()) {
+            fenetre->raise();
+            fenetre->activateWindow();
+            QApplication::setActiveWindow(fenetre);
+            return;
+        }
+    }
+}
+
+// Minimising the main window takes the whole program off the screen; restoring it brings back every window as it
+// was.
+void EnsembleFenetres::reduireTout(bool reduire) {
+    if (reduire) {
+        for (const auto& fenetre : m_fenetres) {
+            if (fenetre.get() != m_application.fenetrePrincipale() && fenetre->isVisible()) {
+                m_misesDeCote << fenetre.get();
+                fenetre->hide();
+            }
+        }
+    } else {
+        for (const QPointer<TForm>& fenetre : std::as_const(m_misesDeCote)) {
+            if (fenetre) {
+                fenetre->show();
+            }
+        }
+        m_misesDeCote.clear();
+    }
 }

@@ -1,24 +1,42 @@
 #pragma once
 
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
 class TApplication;
 class TForm;
 
-// The program's four windows: created hidden in the order Ubienvenue, Uaccueil, Uinsertion,
-// Usuppression, each into its global reference, the first becoming the main window; at the
-// end they all leave the screen at once and are destroyed in the reverse order.
-class EnsembleFenetres {
+// The program's four windows and what they do together. They are created hidden in the order Ubienvenue, Uaccueil,
+// Uinsertion, Usuppression, each into its global reference, the first becoming the application's main window; at
+// the end they all leave the screen at once and are destroyed in the reverse order.
+//
+// Together: closing the main window ends the program; minimising it takes every window off the screen and
+// restoring it brings them back; when the active window is hidden, the one that was active before it takes over.
+class EnsembleFenetres : public QObject {
+    Q_OBJECT
+
 public:
     explicit EnsembleFenetres(TApplication& application);
-    ~EnsembleFenetres();
+    ~EnsembleFenetres() override;
     EnsembleFenetres(const EnsembleFenetres&) = delete;
     EnsembleFenetres& operator=(const EnsembleFenetres&) = delete;
 
+    // The windows in their creation order.
+    [[nodiscard]] QList<TForm*> fenetres() const;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
 private:
     template <class Fenetre> void creer(Fenetre*& reference);
+    void reduireTout(bool reduire);
+    void activerSuivante(const TForm* cachee);
 
     TApplication& m_application;
     std::vector<std::unique_ptr<TForm>> m_fenetres;
+    QList<QPointer<TForm>> m_misesDeCote;
+    QList<QPointer<TForm>> m_activations; // most recently active first
 };

@@ -4,11 +4,9 @@
 #include "polices.h"
 #include "tform.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
-#include <QTimer>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -38,22 +36,12 @@ QString TApplication::titreDepuisFichier(const QString& cheminProgramme) {
     return avantPoint.left(1) + avantPoint.mid(1).toLower();
 }
 
-QList<TForm*> TApplication::fenetres() const {
-    QList<TForm*> vivantes;
-    for (const QPointer<TForm>& fenetre : m_fenetres) {
-        if (fenetre) {
-            vivantes << fenetre;
-        }
-    }
-    return vivantes;
+TForm* TApplication::fenetrePrincipale() const {
+    return m_principale;
 }
 
-void TApplication::enregistrerFenetre(TForm* fenetre) {
-    m_fenetres << fenetre;
-    fenetre->installEventFilter(this);
-    if (!m_principale) {
-        m_principale = fenetre;
-    }
+void TApplication::definirFenetrePrincipale(TForm* fenetre) {
+    m_principale = fenetre;
 }
 
 int TApplication::Run() {
@@ -85,66 +73,4 @@ bool TApplication::notify(QObject* destinataire, QEvent* event) {
         signalerErreur(QStringLiteral("Erreur inconnue"));
     }
     return true;
-}
-
-bool TApplication::eventFilter(QObject* objet, QEvent* event) {
-    auto* fenetre = qobject_cast<TForm*>(objet);
-    if (fenetre && event->type() == QEvent::WindowActivate) {
-        m_activations.removeAll(fenetre);
-        m_activations.prepend(fenetre);
-    }
-    if (fenetre && event->type() == QEvent::Hide && !m_activations.isEmpty() && m_activations.first() == fenetre) {
-        // After the platform has taken the activation away from the hidden window.
-        QTimer::singleShot(0, this, [this, cachee = QPointer<TForm>(fenetre)] { activerSuivante(cachee); });
-    }
-    // A window in the middle of its destruction is no longer a TForm (its ChildRemoved events still come here):
-    // only a live window may be compared with the main window's guarded pointer.
-    if (fenetre && fenetre == m_principale) {
-        if (event->type() == QEvent::Close) {
-            // Closing the main window ends the program at once; the windows leave the
-            // screen together when the window set is destroyed.
-            event->ignore();
-            exit(0);
-            return true;
-        }
-        if (event->type() == QEvent::WindowStateChange) {
-            reduireTout(m_principale->isMinimized());
-        }
-    }
-    return QApplication::eventFilter(objet, event);
-}
-
-// When the active window is hidden, the program's window that was active before it takes over.
-void TApplication::activerSuivante(const TForm* cachee) {
-    if (const QWidget* active = activeWindow(); active && active->isVisible()) {
-        return; // another window was shown and activated meanwhile
-    }
-    for (const QPointer<TForm>& fenetre : std::as_const(m_activations)) {
-        if (fenetre && fenetre != cachee && fenetre->isVisible() && !fenetre->isMinimized()) {
-            fenetre->raise();
-            fenetre->activateWindow();
-            QApplication::setActiveWindow(fenetre);
-            return;
-        }
-    }
-}
-
-// Minimising the main window takes the whole program off the screen; restoring it brings
-// back every window as it was.
-void TApplication::reduireTout(bool reduire) {
-    if (reduire) {
-        for (const QPointer<TForm>& fenetre : std::as_const(m_fenetres)) {
-            if (fenetre && fenetre != m_principale && fenetre->isVisible()) {
-                m_misesDeCote << fenetre;
-                fenetre->hide();
-            }
-        }
-    } else {
-        for (const QPointer<TForm>& fenetre : std::as_const(m_misesDeCote)) {
-            if (fenetre) {
-                fenetre->show();
-            }
-        }
-        m_misesDeCote.clear();
-    }
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QApplication>
-#include <QList>
 #include <QPointer>
 
-#include "tform.h"
+class TForm;
 
-// The application object: the classic Windows look, the title taken from the program file's
-// name, the main window (the first window registered), and the error box for any exception
-// that escapes a handler.
+// The application object: the classic Windows look, the title taken from the program file's name, the icon, the
+// main window (the first window created, which Run() shows), and the error box for a handler that fails. What the
+// windows do together belongs to the window set (EnsembleFenetres).
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -20,13 +19,11 @@ public:
     [[nodiscard]] static QString titreDepuisFichier(const QString& cheminProgramme);
 
     [[nodiscard]] QString titre() const { return m_titre; }
-    [[nodiscard]] TForm* fenetrePrincipale() const { return m_principale; }
-    // The windows still alive, in their creation order.
-    [[nodiscard]] QList<TForm*> fenetres() const;
+    [[nodiscard]] TForm* fenetrePrincipale() const;
     [[nodiscard]] static TApplication* instance();
 
-    // Called for each window as it is created; the first one becomes the main window.
-    void enregistrerFenetre(TForm* fenetre);
+    // The window set names the first window it creates; it stays the main window as long as it lives.
+    void definirFenetrePrincipale(TForm* fenetre);
 
     // Shows the main window and runs the event loop; the program's exit code.
     [[nodiscard]] int Run();
@@ -36,16 +33,7 @@ public:
 
     bool notify(QObject* destinataire, QEvent* event) override;
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* event) override;
-
 private:
-    void reduireTout(bool reduire);
-    void activerSuivante(const TForm* cachee);
-
     QString m_titre;
     QPointer<TForm> m_principale;
-    QList<QPointer<TForm>> m_fenetres;
-    QList<QPointer<TForm>> m_misesDeCote;
-    QList<QPointer<TForm>> m_activations; // most recently active first
 };

@@ -31,6 +31,11 @@ constexpr double RapportMaximal = 1.5;
 constexpr int Lot = 1000;
 constexpr int SousLots = 5; // the batch's figure is the median of its parts, which keeps a stray pause out
 
+// Every removal is confirmed with OK, answered in advance.
+bool oui(const QString&) {
+    return true;
+}
+
 // Peak resident memory of this process so far, in MiB.
 double pointeMemoireMio() {
     QFile etat(QStringLiteral("/proc/self/status"));
@@ -65,6 +70,7 @@ public:
     qint64 supprimer() {
         Usuppression->ComboBox1()->setCurrentIndex(0);
         QCoreApplication::processEvents();
+        confirmation::repondreAuProchain(oui);
         QElapsedTimer chrono;
         chrono.start();
         Usuppression->bt_supprimerClick();
@@ -122,7 +128,6 @@ int main(int argc, char** argv) {
                            static_cast<TForm*>(Usuppression), static_cast<TForm*>(Uinsertion)}) {
         fenetre->Show();
     }
-    confirmation::repondreA([](const QString&) { return true; });
     QCoreApplication::processEvents();
     const double memoireVide = pointeMemoireMio();
 
@@ -137,6 +142,7 @@ int main(int argc, char** argv) {
     const double suppressionGrand = banc.mesurer([&] { return banc.supprimer(); }); // from 101,000 lines
     while (banc.lignes() > avantSuppressions - 50000) {
         Usuppression->ComboBox1()->setCurrentIndex(0);
+        confirmation::repondreAuProchain(oui);
         Usuppression->bt_supprimerClick();
         if (banc.lignes() % 1000 == 0) {
             QCoreApplication::processEvents();

@@ -1,7 +1,10 @@
 #pragma once
 
-// Helpers shared by the window tests: a test main that runs inside the program's own
-// application object, and short ways to reach and activate windows and their controls.
+// Helpers shared by the window tests: a test main that runs inside the program's own application object, a fresh
+// window set per test, one way to reach a window as the user does, and lookups of windows and controls that fail
+// the test when the name is unknown.
+
+#include "outilsdialogues.h"
 
 #include "accueil.h"
 #include "bienvenue.h"
@@ -9,11 +12,13 @@
 #include "insertion.h"
 #include "suppresion.h"
 #include "tapplication.h"
+#include "tbitbtn.h"
 #include "tform.h"
 
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #define COMMANDE_TEST_MAIN(Classe)                                                                                     \
     int main(int argc, char** argv) {                                                                                  \
@@ -32,26 +37,52 @@ template <class T = QWidget> T* controle(const QWidget* fenetre, const QString& 
     return trouve;
 }
 
-// A window by the name of its reference, with or without its leading U ("Uaccueil" or "accueil").
+// A window by the name of its reference, with or without its leading U ("Uaccueil" or "accueil"); an unknown name
+// stops the test.
 inline TForm* fenetreParNom(const QString& nom) {
     const QString court = nom.startsWith(QLatin1Char('U')) ? nom.mid(1) : nom;
-    if (court == QLatin1String("bienvenue")) {
-        return Ubienvenue;
+    const std::pair<const char*, TForm*> fenetres[] = {
+        {"bienvenue", Ubienvenue}, {"accueil", Uaccueil}, {"insertion", Uinsertion}, {"suppression", Usuppression}};
+    for (const auto& [nomFenetre, fenetre] : fenetres) {
+        if (court == QLatin1String(nomFenetre)) {
+            return fenetre;
+        }
     }
-    if (court == QLatin1String("accueil")) {
-        return Uaccueil;
-    }
-    if (court == QLatin1String("insertion")) {
-        return Uinsertion;
-    }
-    return Usuppression;
+    qFatal("no window named %s", qPrintable(nom));
 }
 
-// Shows and activates a window the way the program does, and waits until it is active.
+// Shows and activates a window as the program's Show does, and waits until it is active. For tests of showing
+// itself; a test that only needs a window on screen reaches it with atteindre().
 inline bool activer(TForm* fenetre) {
     fenetre->Show();
     QApplication::setActiveWindow(fenetre);
     return QTest::qWaitForWindowActive(fenetre);
+}
+
+// Reaches a window as the user does: the welcome window as the program opens it, SUIVANT for the home window, then
+// REMPLIR or SUPPRIMER there for the entry or the removal window. True once that window is the active one.
+inline bool atteindre(TForm* fenetre) {
+    if (!activer(Ubienvenue)) {
+        return false;
+    }
+    const auto cliquer = [](TForm* sur, const char* bouton, TForm* attendue) {
+        QTest::mouseClick(controle<TBitBtn>(sur, QString::fromLatin1(bouton)), Qt::LeftButton);
+        QApplication::setActiveWindow(attendue); // what the window manager does for the window just raised
+        return QTest::qWaitForWindowActive(attendue);
+    };
+    if (fenetre == Ubienvenue) {
+        return true;
+    }
+    if (!cliquer(Ubienvenue, "bt_suivant", Uaccueil)) {
+        return false;
+    }
+    if (fenetre == Uinsertion) {
+        return cliquer(Uaccueil, "bt_inserer", Uinsertion);
+    }
+    if (fenetre == Usuppression) {
+        return cliquer(Uaccueil, "bt_supprimer", Usuppression);
+    }
+    return true;
 }
 
 // The object name of the focused control of the active window, empty when none has it.

@@ -66,7 +66,7 @@ private slots:
 
     void celluleEtEntreesLisibles() {
         const Fenetres fenetres;
-        QVERIFY(activer(Ubienvenue) && activer(Uaccueil));
+        QVERIFY(atteindre(Uaccueil));
         inserer("Alien", "2", "9,90");
         inserer("Heat", "1", "5");
 

@@ -28,10 +28,6 @@ void recouvrirEntete() {
     QVERIFY(cellule(0, 0) == "Alien");
 }
 
-bool ouvrirAccueil() {
-    return outils::activer(Ubienvenue) && outils::activer(Uaccueil);
-}
-
 } // namespace
 
 class TestAccueil : public QObject {
@@ -41,7 +37,7 @@ private slots:
     void premiereApparitionEcritEntete() {
         const outils::Fenetres fenetres;
         QVERIFY(!enteteEcrite());
-        QVERIFY(ouvrirAccueil());
+        QVERIFY(outils::atteindre(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
         QVERIFY(enteteEcrite());
         QCOMPARE(QPoint(Uaccueil->montableau()->Col(), Uaccueil->montableau()->Row()), QPoint(0, 0));
@@ -49,7 +45,7 @@ private slots:
 
     void reactivationNEcritPasEntete() {
         const outils::Fenetres fenetres;
-        QVERIFY(ouvrirAccueil());
+        QVERIFY(outils::atteindre(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
         recouvrirEntete();
         QVERIFY(outils::activer(Ubienvenue));
@@ -61,7 +57,7 @@ private slots:
     // Keys in the grid move its current cell and leave the focus on it.
     void touchesDansLaGrille() {
         const outils::Fenetres fenetres;
-        QVERIFY(ouvrirAccueil());
+        QVERIFY(outils::atteindre(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
         TStringGrid* grille = Uaccueil->montableau();
         grille->InsererLigne({"Alien", "2", "9,90"});
@@ -88,7 +84,7 @@ private slots:
         QFETCH(QString, depuis);
         QFETCH(int, touche);
         const outils::Fenetres fenetres;
-        QVERIFY(ouvrirAccueil());
+        QVERIFY(outils::atteindre(Uaccueil));
         auto* bouton = outils::controle<TBitBtn>(Uaccueil, depuis);
         if (depuis == "bt_inserer") {
             QTest::mouseClick(bouton, Qt::LeftButton); // REMPLIR, then RETOUR

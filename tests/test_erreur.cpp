@@ -7,7 +7,6 @@
 #include "tbitbtn.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <stdexcept>
 
@@ -111,27 +110,14 @@ private slots:
 
     // The real box: error icon, one OK button, the title as caption, plain text.
     void vraieBoite() {
-        QString titre;
-        QString texte;
-        QMessageBox::Icon icone = QMessageBox::NoIcon;
-        int boutons = 0;
-        Qt::TextFormat format = Qt::AutoText;
-        QTimer::singleShot(0, this, [&] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(boite);
-            titre = boite->windowTitle();
-            texte = boite->text();
-            icone = boite->icon();
-            boutons = int(boite->buttons().size());
-            format = boite->textFormat();
-            QTest::mouseClick(boite->button(QMessageBox::Ok), Qt::LeftButton);
-        });
+        const outils::ProchainDialogue boite(outils::parBouton("OK"));
         TApplication::instance()->signalerErreur(QStringLiteral("<b>Pas</b> de balise"));
-        QCOMPARE(titre, TApplication::instance()->titre());
-        QCOMPARE(texte, QStringLiteral("<b>Pas</b> de balise."));
-        QCOMPARE(icone, QMessageBox::Critical);
-        QCOMPARE(boutons, 1);
-        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(boite.ouvert());
+        QCOMPARE(boite.lu.titre, TApplication::instance()->titre());
+        QCOMPARE(boite.lu.texte, QStringLiteral("<b>Pas</b> de balise."));
+        QCOMPARE(boite.lu.icone, QMessageBox::Critical);
+        QCOMPARE(boite.lu.boutons, QStringList({"OK"}));
+        QCOMPARE(boite.lu.format, Qt::PlainText);
     }
 };
 

@@ -2,6 +2,8 @@
 // drawing program that makes them rebuilding the very same files.
 #include "images.h"
 
+#include <cstdlib>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -42,9 +44,46 @@ int composantesJpeg(const QByteArray& d) {
     return 0;
 }
 
+// The icons are drawn antialiased over a transparent ground. Qt's raster engine picks its vectorised path from the
+// processor it runs on, and two such paths may round a half-transparent pixel one level apart (seen so far when the
+// premultiplied pixels are turned into the PNG's straight alpha). So an icon rebuilt on another machine matches the
+// committed one pixel for pixel within a couple of levels, not byte for byte; compared premultiplied, as it is shown.
+// The JPEGs and bitmaps have no transparency and stay byte for byte.
+constexpr int ecartMaxParCanal = 2;
+
+bool pixelsProches(const QImage& a, const QImage& b) {
+    if (a.isNull() || b.isNull() || a.size() != b.size() || a.hasAlphaChannel() != b.hasAlphaChannel())
+        return false;
+    const QImage pa = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage pb = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pa.height(); ++y) {
+        const QRgb* la = reinterpret_cast<const QRgb*>(pa.constScanLine(y));
+        const QRgb* lb = reinterpret_cast<const QRgb*>(pb.constScanLine(y));
+        for (int x = 0; x < pa.width(); ++x) {
+            for (const int decalage : {0, 8, 16, 24}) {
+                const int ca = int(la[x] >> decalage) & 0xFF;
+                const int cb = int(lb[x] >> decalage) & 0xFF;
+                if (std::abs(ca - cb) > ecartMaxParCanal) {
+                    qWarning("pixel %d,%d: %08x au lieu de %08x", x, y, la[x], lb[x]);
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The same picture drawn at twice its size, named as Qt looks for it on high-density screens.
+QString doubleTaille(const QString& chemin) {
+    const int point = int(chemin.lastIndexOf(QLatin1Char('.')));
+    return chemin.left(point) + QStringLiteral("@2x") + chemin.mid(point);
+}
+
 QStringList tousLesFichiers() {
-    QStringList noms{"bienvenue.jpg", "accueil.jpg", "insertion.jpg", "suppression.jpg",
-                     "quitter.bmp",   "suivant.bmp", "retour.bmp",    "icone.svg"};
+    QStringList noms{"icone.svg"};
+    for (const char* nom : {"bienvenue.jpg", "accueil.jpg", "insertion.jpg", "suppression.jpg", "quitter.bmp",
+                            "suivant.bmp", "retour.bmp"})
+        noms << QString::fromLatin1(nom) << doubleTaille(QString::fromLatin1(nom));
     for (const int t : images::taillesIcone())
         noms << QStringLiteral("icone-%1.png").arg(t);
     return noms;
@@ -74,13 +113,27 @@ void TestImages::formatTailleEtFond_data() {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<Fond>("fond");
-    QTest::newRow("bienvenue") << images::bienvenue << QByteArray("jpeg") << QSize(450, 406) << Fond::CoinsBlancs;
-    QTest::newRow("accueil") << images::accueil << QByteArray("jpeg") << QSize(800, 532) << Fond::CoinsBlancs;
-    QTest::newRow("insertion") << images::insertion << QByteArray("jpeg") << QSize(200, 200) << Fond::CoinsBlancs;
-    QTest::newRow("suppression") << images::suppression << QByteArray("jpeg") << QSize(753, 502) << Fond::CoinsBlancs;
-    QTest::newRow("quitter") << images::quitter << QByteArray("bmp") << QSize(20, 20) << Fond::BasGaucheBlanc;
-    QTest::newRow("suivant") << images::suivant << QByteArray("bmp") << QSize(30, 30) << Fond::BasGaucheBlanc;
-    QTest::newRow("retour") << images::retour << QByteArray("bmp") << QSize(30, 30) << Fond::BasGaucheBlanc;
+    struct Image {
+        QString chemin;
+        QByteArray format;
+        QSize taille;
+        Fond fond;
+    };
+    const Image simples[] = {
+        {images::bienvenue, "jpeg", QSize(450, 406), Fond::CoinsBlancs},
+        {images::accueil, "jpeg", QSize(800, 532), Fond::CoinsBlancs},
+        {images::insertion, "jpeg", QSize(200, 200), Fond::CoinsBlancs},
+        {images::suppression, "jpeg", QSize(753, 502), Fond::CoinsBlancs},
+        {images::quitter, "bmp", QSize(20, 20), Fond::BasGaucheBlanc},
+        {images::suivant, "bmp", QSize(30, 30), Fond::BasGaucheBlanc},
+        {images::retour, "bmp", QSize(30, 30), Fond::BasGaucheBlanc},
+    };
+    // Each one also drawn at twice its size for high-density screens, on the same ground.
+    for (const Image& i : simples) {
+        QTest::newRow(qPrintable(i.chemin)) << i.chemin << i.format << i.taille << i.fond;
+        const QString double_ = doubleTaille(i.chemin);
+        QTest::newRow(qPrintable(double_)) << double_ << i.format << i.taille * 2 << i.fond;
+    }
     for (const int t : images::taillesIcone())
         QTest::addRow("icone-%d", t) << QStringLiteral(":/images/icone-%1.png").arg(t) << QByteArray("png")
                                      << QSize(t, t) << Fond::Transparent;
@@ -137,8 +190,10 @@ void TestImages::formatTailleEtFond() {
 
 void TestImages::jpegJfifEnCouleur_data() {
     QTest::addColumn<QString>("chemin");
-    for (const QString& c : {images::bienvenue, images::accueil, images::insertion, images::suppression})
+    for (const QString& c : {images::bienvenue, images::accueil, images::insertion, images::suppression}) {
         QTest::newRow(qPrintable(c)) << c;
+        QTest::newRow(qPrintable(doubleTaille(c))) << doubleTaille(c);
+    }
 }
 
 void TestImages::jpegJfifEnCouleur() {
@@ -151,8 +206,10 @@ void TestImages::jpegJfifEnCouleur() {
 
 void TestImages::bitmapsEn24Bits_data() {
     QTest::addColumn<QString>("chemin");
-    for (const QString& c : {images::quitter, images::suivant, images::retour})
+    for (const QString& c : {images::quitter, images::suivant, images::retour}) {
         QTest::newRow(qPrintable(c)) << c;
+        QTest::newRow(qPrintable(doubleTaille(c))) << doubleTaille(c);
+    }
 }
 
 void TestImages::bitmapsEn24Bits() {
@@ -170,6 +227,9 @@ void TestImages::sujetDesBoutonsSansTrou_data() {
     QTest::newRow("quitter, coeur de la croix") << images::quitter << QPointF(10, 10) << 2.5;
     QTest::newRow("suivant, bouton rond") << images::suivant << QPointF(15, 15) << 12.5;
     QTest::newRow("retour, bouton rond") << images::retour << QPointF(15, 15) << 12.5;
+    QTest::newRow("quitter@2x, coeur de la croix") << doubleTaille(images::quitter) << QPointF(20, 20) << 5.0;
+    QTest::newRow("suivant@2x, bouton rond") << doubleTaille(images::suivant) << QPointF(30, 30) << 25.0;
+    QTest::newRow("retour@2x, bouton rond") << doubleTaille(images::retour) << QPointF(30, 30) << 25.0;
 }
 
 void TestImages::sujetDesBoutonsSansTrou() {
@@ -187,11 +247,13 @@ void TestImages::sujetDesBoutonsSansTrou() {
 
 void TestImages::hautDeLAccueilBlanc() {
     // The home window's title is written on the top of its picture: that band stays white.
-    const QImage image(images::accueil);
-    QVERIFY(!image.isNull());
-    for (int y = 0; y < 36; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            QVERIFY2(blanc(image.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    for (const int densite : {1, 2}) {
+        const QImage image(densite == 1 ? images::accueil : doubleTaille(images::accueil));
+        QVERIFY(!image.isNull());
+        for (int y = 0; y < 36 * densite; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(blanc(image.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
 }
 
 void TestImages::iconeSvg() {
@@ -210,7 +272,8 @@ void TestImages::iconeSvg() {
 }
 
 void TestImages::redessinIdentique() {
-    // The drawing program, run in an empty folder, writes exactly the files the program embeds.
+    // The drawing program, run in an empty folder, writes exactly the files the program embeds: the same bytes, or for
+    // the icons the same pixels within the rounding of the machine's blending path.
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     QProcess dessin;
@@ -222,8 +285,14 @@ void TestImages::redessinIdentique() {
     QStringList attendus = tousLesFichiers();
     attendus.sort();
     QCOMPARE(ecrits, attendus);
-    for (const QString& nom : attendus)
-        QVERIFY2(contenu(dossier.filePath(nom)) == contenu(QStringLiteral(":/images/") + nom), qPrintable(nom));
+    for (const QString& nom : attendus) {
+        const QString refait = dossier.filePath(nom);
+        const QString embarque = QStringLiteral(":/images/") + nom;
+        if (nom.endsWith(QStringLiteral(".png")))
+            QVERIFY2(pixelsProches(QImage(refait), QImage(embarque)), qPrintable(nom));
+        else
+            QVERIFY2(contenu(refait) == contenu(embarque), qPrintable(nom));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImages)

@@ -42,7 +42,7 @@ private slots:
         QFETCH(QString, quantite);
         QFETCH(QString, pu);
         const Fenetres fenetres;
-        QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+        QVERIFY(atteindre(Uinsertion));
         inserer("Ancien", "1", "1");
         inserer(nom, quantite, pu);
 
@@ -93,7 +93,7 @@ private slots:
 
     void longTexteColleEntier() {
         const Fenetres fenetres;
-        QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+        QVERIFY(atteindre(Uinsertion));
         const QString nom = QString(100'000, QChar(u'é')) + "fin";
         QApplication::clipboard()->setText(nom);
         auto* champ = controle<QLineEdit>(Uinsertion, "zs_nom");
@@ -107,7 +107,7 @@ private slots:
 
     void tabulationSelectionneLeChamp() {
         const Fenetres fenetres;
-        QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+        QVERIFY(atteindre(Uinsertion));
         remplir("Alien", "2", "9,90");
         QTRY_COMPARE(nomFocus(), QString("zs_nom"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

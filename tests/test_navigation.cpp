@@ -19,7 +19,7 @@ private slots:
     void creationEtDestruction() {
         auto fenetres = std::make_unique<EnsembleFenetres>(*TApplication::instance());
         const QList<TForm*> attendues{Ubienvenue, Uaccueil, Uinsertion, Usuppression};
-        QCOMPARE(TApplication::instance()->fenetres(), attendues);
+        QCOMPARE(fenetres->fenetres(), attendues);
         QCOMPARE(TApplication::instance()->fenetrePrincipale(), Ubienvenue);
         const QStringList classes{"TUbienvenue", "TUaccueil", "TUinsertion", "TUsuppression"};
         QStringList detruites;
@@ -118,7 +118,7 @@ private slots:
         QTest::mouseClick(b, Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), outils::fenetreParNom(active));
         QStringList montrees;
-        for (TForm* f : TApplication::instance()->fenetres()) {
+        for (TForm* f : fenetres.ensemble->fenetres()) {
             if (f->isVisible()) {
                 montrees << (f == Ubienvenue   ? "Ubienvenue"
                              : f == Uaccueil   ? "Uaccueil"

@@ -4,33 +4,11 @@
 
 #include "outilscommande.h"
 
-#include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
-
 using namespace outils;
 
 namespace {
 
 const QString debut = "Voulez vous vraiment supprimer l element : ";
-
-// Presses OK in the real dialog once it is up, and keeps the text it showed and how it showed it.
-struct ReponseOk {
-    ReponseOk() {
-        QTimer::singleShot(0, [this] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!boite) {
-                return;
-            }
-            const auto* etiquette = boite->findChild<QLabel*>("qt_msgbox_label");
-            texte = etiquette->text();
-            texteBrut = etiquette->textFormat() == Qt::PlainText;
-            QTest::keyClick(boite, Qt::Key_Return);
-        });
-    }
-    QString texte;
-    bool texteBrut = false;
-};
 
 } // namespace
 
@@ -105,11 +83,11 @@ private slots:
         QVERIFY(listeEtTableauAppaires());
 
         liste()->setCurrentIndex(1);
-        const ReponseOk reponse;
+        const ProchainDialogue dialogue(parTouche(Qt::Key_Return));
         supprimer();
 
-        QVERIFY(reponse.texteBrut);
-        QCOMPARE(reponse.texte, debut + nom + " - " + quantite + " ?");
+        QCOMPARE(dialogue.lu.format, Qt::PlainText);
+        QCOMPARE(dialogue.lu.texte, debut + nom + " - " + quantite + " ?");
         QCOMPARE(lignes(), QStringList({"Après|3|3", "Avant|1|1"}));
         QCOMPARE(entrees(), QStringList({"Avant 1 1", "Après 3 3"}));
     }

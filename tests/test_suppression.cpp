@@ -7,30 +7,13 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
-#include <QTimer>
 
 #include <random>
 
 using namespace outils;
 
 namespace {
-
-// Answers every question in advance and keeps what was asked.
-struct Repondeur {
-    explicit Repondeur(bool reponse) {
-        confirmation::repondreA([this, reponse](const QString& question) {
-            questions << question;
-            return reponse;
-        });
-    }
-    ~Repondeur() { confirmation::repondreA({}); }
-    Repondeur(const Repondeur&) = delete;
-    Repondeur& operator=(const Repondeur&) = delete;
-    QStringList questions;
-};
 
 const QString debut = "Voulez vous vraiment supprimer l element : ";
 
@@ -72,18 +55,19 @@ private slots:
         QFETCH(int, rangee);
         QFETCH(bool, reponse);
         const Fenetres fenetres;
-        QVERIFY(activer(Ubienvenue) && activer(Uaccueil));
+        QVERIFY(atteindre(Uaccueil));
         inserer("A", "1", "10");
         inserer("B", "2", "20");
         inserer("C", "3", "30");
         grille()->setCelluleCourante(0, rangee);
         liste()->setCurrentIndex(entree);
-        Repondeur repondeur(reponse);
+        const ReponsePreparee preparee(reponse);
 
         supprimer();
 
         QFETCH(QString, question);
-        QCOMPARE(repondeur.questions, question.isEmpty() ? QStringList() : QStringList{question});
+        QCOMPARE(preparee.posee(), !question.isEmpty());
+        QCOMPARE(preparee.question(), question);
         QTEST(lignes(), "lignesApres");
         QTEST(entrees(), "entreesApres");
         QTEST(liste()->currentIndex(), "choixApres");
@@ -96,7 +80,7 @@ private slots:
         inserer("Heat", "1", "5");
         inserer("Heat", "1", "5");
         liste()->setCurrentIndex(1);
-        Repondeur repondeur(true);
+        const ReponsePreparee preparee(true);
         supprimer();
         QCOMPARE(lignes(), QStringList({"Heat|1|5"}));
         QCOMPARE(entrees(), QStringList({"Heat 1 5"}));
@@ -106,9 +90,9 @@ private slots:
         const Fenetres fenetres;
         inserer("", "", "7");
         liste()->setCurrentIndex(0);
-        Repondeur repondeur(false);
+        const ReponsePreparee preparee(false);
         supprimer();
-        QCOMPARE(repondeur.questions, QStringList({debut + " -  ?"}));
+        QCOMPARE(preparee.question(), debut + " -  ?");
     }
 
     // Any sequence of insertions and removals, whatever the answers, keeps entry k and row RowCount - 1 - k the
@@ -121,9 +105,6 @@ private slots:
             return std::uniform_int_distribution<int>(0, n - 1)(hasard);
         };
         const QStringList noms{"Alien", "Heat", "Ran", "", " ", "&", "Heat"};
-        bool reponse = true;
-        confirmation::repondreA([&reponse](const QString&) { return reponse; });
-        const auto fin = qScopeGuard([] { confirmation::repondreA({}); });
 
         for (int pas = 1; pas <= 1500; ++pas) {
             const int compte = grille()->tableau().RowCount();
@@ -132,7 +113,7 @@ private slots:
             } else {
                 liste()->setCurrentIndex(tirage(3) == 0 ? -1 : tirage(liste()->count()));
                 grille()->setCelluleCourante(tirage(5), tirage(compte));
-                reponse = tirage(3) != 0;
+                const ReponsePreparee preparee(tirage(3) != 0);
                 supprimer();
             }
             if (!listeEtTableauAppaires()) {
@@ -151,44 +132,22 @@ private slots:
     void vraiDialogue() {
         QFETCH(int, touche);
         const Fenetres fenetres;
-        QVERIFY(activer(Ubienvenue) && activer(Uaccueil));
+        QVERIFY(atteindre(Uaccueil));
         inserer("<b>Tom</b> & Jerry", "2", "1");
         QVERIFY(activer(Usuppression));
         liste()->setCurrentIndex(0);
 
-        QString vu;
-        QTimer::singleShot(0, [&vu, touche] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!boite) {
-                return;
-            }
-            const auto boutons = boite->findChildren<QPushButton*>();
-            QPushButton* ok = boite->findChild<QPushButton*>("ok");
-            QPushButton* annuler = boite->findChild<QPushButton*>("annuler");
-            const auto* texte = boite->findChild<QLabel*>("qt_msgbox_label");
-            vu = QStringList{boite->windowTitle(),
-                             QString::number(boite->icon()),
-                             texte->text(),
-                             QString::number(texte->textFormat()),
-                             QString::number(boutons.size()),
-                             QString::number(ok->x() < annuler->x()),
-                             QString::number(boite->focusWidget() == ok),
-                             QString::number(boite->isModal())}
-                     .join('|');
-            QTest::keyClick(boite->focusWidget(), Qt::Key(touche));
-        });
+        const ProchainDialogue dialogue(parTouche(Qt::Key(touche)));
         supprimer();
 
-        const QString attendu = QStringList{"Avertissement",
-                                            QString::number(QMessageBox::Warning),
-                                            debut + "<b>Tom</b> & Jerry - 2 ?",
-                                            QString::number(Qt::PlainText),
-                                            "2",
-                                            "1",
-                                            "1",
-                                            "1"}
-                                    .join('|');
-        QCOMPARE(vu, attendu);
+        QVERIFY(dialogue.ouvert());
+        QCOMPARE(dialogue.lu.titre, QString("Avertissement"));
+        QCOMPARE(dialogue.lu.icone, QMessageBox::Warning);
+        QCOMPARE(dialogue.lu.texte, debut + "<b>Tom</b> & Jerry - 2 ?");
+        QCOMPARE(dialogue.lu.format, Qt::PlainText);
+        QCOMPARE(dialogue.lu.boutons, QStringList({"OK", "Annuler"}));
+        QCOMPARE(dialogue.lu.focus, QString("OK"));
+        QVERIFY(dialogue.lu.modal);
         QFETCH(bool, supprimee);
         QCOMPARE(lignes().size(), supprimee ? 0 : 1);
         QCOMPARE(entrees().size(), supprimee ? 0 : 1);
@@ -224,7 +183,7 @@ private slots:
         for (const char* nom : {"Alien", "Heat", "Hair", "heat 2"}) {
             inserer(nom, "1", "1");
         }
-        QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Usuppression));
+        QVERIFY(atteindre(Usuppression));
         TComboBox* l = liste();
         QTRY_COMPARE(nomFocus(), QString("ComboBox1"));
         QTest::keyClicks(l, "he");

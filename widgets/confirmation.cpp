@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace confirmation {
 
@@ -29,7 +30,7 @@ void elargirJusquALaMoitieDeLEcran(QMessageBox& boite, const QString& question) 
 
 } // namespace
 
-void repondreA(Repondeur repondeur) {
+void repondreAuProchain(Repondeur repondeur) {
     repondeurCourant() = std::move(repondeur);
 }
 
@@ -58,7 +59,8 @@ bool estOk(const QMessageBox& boite) {
 
 bool demander(const QString& question) {
     if (repondeurCourant()) {
-        return repondeurCourant()(question);
+        const Repondeur repondeur = std::exchange(repondeurCourant(), {});
+        return repondeur(question);
     }
     const auto boite = creerBoite(question);
     boite->exec();

@@ -7,14 +7,15 @@
 class QMessageBox;
 
 // The program's confirmation question: caption "Avertissement", the warning icon, the question as plain text,
-// and the buttons "OK" then "Annuler", the focus on "OK". Every question goes through demander(), which a test can
-// answer in advance so that no modal box blocks it.
+// and the buttons "OK" then "Annuler", the focus on "OK". Every question goes through demander(), whose next
+// question a test or a benchmark can answer in advance so that no modal box blocks it.
 namespace confirmation {
 
 using Repondeur = std::function<bool(const QString& question)>;
 
-// While a responder is set, questions go to it instead of the screen; an empty one restores the dialog.
-void repondreA(Repondeur repondeur);
+// The next question goes to this responder instead of the screen, and the one after it to the screen again: an
+// answer prepared for one question can never answer another. An empty responder takes back a prepared answer.
+void repondreAuProchain(Repondeur repondeur);
 
 // Asks the question modally and says whether the user answered "OK"; "Annuler", Esc and the close box say no.
 [[nodiscard]] bool demander(const QString& question);

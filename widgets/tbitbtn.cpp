@@ -1,5 +1,7 @@
 #include "tbitbtn.h"
 
+#include "densite.h"
+
 #include <QBitmap>
 #include <QKeyEvent>
 
@@ -14,17 +16,33 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
     setPalette(couleurs);
 }
 
+namespace {
+
+// The colour of the picture's bottom-left pixel lets the button face show through.
+QPixmap fondTransparent(QPixmap image) {
+    const QImage pixels = image.toImage();
+    const QColor fond = pixels.pixelColor(0, pixels.height() - 1);
+    image.setMask(image.createMaskFromColor(fond, Qt::MaskInColor));
+    return image;
+}
+
+} // namespace
+
 void TBitBtn::setGlyph(const QString& chemin) {
     m_glyph = chemin;
-    QPixmap image(chemin);
+    const QPixmap image(chemin);
     if (image.isNull()) {
         setIcon(QIcon());
         return;
     }
-    const QImage pixels = image.toImage();
-    const QColor fond = pixels.pixelColor(0, pixels.height() - 1);
-    image.setMask(image.createMaskFromColor(fond, Qt::MaskInColor));
-    setIcon(QIcon(image));
+    QIcon icone(fondTransparent(image));
+    // High-density screens get the picture drawn at twice its size, which the icon picks by the screen's density.
+    QPixmap double_(densite::doubleTaille(chemin));
+    if (!double_.isNull()) {
+        double_.setDevicePixelRatio(2);
+        icone.addPixmap(fondTransparent(double_));
+    }
+    setIcon(icone);
     setIconSize(image.size());
 }
 

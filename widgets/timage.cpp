@@ -1,5 +1,7 @@
 #include "timage.h"
 
+#include "densite.h"
+
 #include <QPixmap>
 
 TImage::TImage(QWidget* parent) : QLabel(parent) {
@@ -27,5 +29,6 @@ void TImage::charger() {
         return;
     }
     charge_ = true;
-    setPixmap(QPixmap(chemin_));
+    // On a high-density screen, the picture drawn at twice its size; it still covers its own size in the layout.
+    setPixmap(densite::pixmapPour(chemin_, devicePixelRatioF()));
 }

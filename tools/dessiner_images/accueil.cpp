@@ -71,7 +71,7 @@ QColor imageSombre(int image, double x, double y) {
 
 } // namespace
 
-QImage dessinerAccueil() {
+QImage dessinerAccueil(int densite) {
     Pellicule film;
     film.largeur = largeur;
     film.support = QColor(22, 19, 17);
@@ -88,8 +88,9 @@ QImage dessinerAccueil() {
     const double sol = std::min_element(r.centres.begin(), r.centres.end(), [](const QVector3D& a, const QVector3D& b) {
                            return a.z() < b.z();
                        })->z();
-    QImage image = dessinerSurechantillonne(taille, 3, Qt::white, [&](QPainter& p) {
-        peindreOmbre(p, taille, 14, 0.35, [&](QPainter& q) { peindreSilhouette(q, r, vue, QPointF(0.06, 0.16), sol); });
+    QImage image = dessinerSurechantillonne(taille, densite, 3, Qt::white, [&](QPainter& p) {
+        peindreOmbre(p, taille, densite, 14, 0.35,
+                     [&](QPainter& q) { peindreSilhouette(q, r, vue, QPointF(0.06, 0.16), sol); });
         peindreRuban(p, r, teintePellicule(film), eclairage, vue);
     });
     blanchir(image, 252);

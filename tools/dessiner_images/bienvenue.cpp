@@ -238,7 +238,7 @@ QColor imageDoree(int, double x, double y) {
 
 } // namespace
 
-QImage dessinerBienvenue() {
+QImage dessinerBienvenue(int densite) {
     Pellicule film;
     film.largeur = 46;
     film.support = QColor(196, 142, 36);
@@ -251,13 +251,13 @@ QImage dessinerBienvenue() {
     eclairage.brillance = 14;
     const Ruban ruban = rubanDore();
     const Projection vue = projectionOrthogonale(QPointF(0, 0));
-    QImage image = dessinerSurechantillonne(taille, 4, Qt::white, [&](QPainter& p) {
-        peindreOmbre(p, taille, 12, 0.35, [](QPainter& q) { q.drawPath(silhouetteClap().translated(7, 9)); });
+    QImage image = dessinerSurechantillonne(taille, densite, 4, Qt::white, [&](QPainter& p) {
+        peindreOmbre(p, taille, densite, 12, 0.35, [](QPainter& q) { q.drawPath(silhouetteClap().translated(7, 9)); });
         peindreClap(p);
-        peindreOmbre(p, taille, 12, 0.4,
+        peindreOmbre(p, taille, densite, 12, 0.4,
                      [](QPainter& q) { q.drawEllipse(centreBobine + QPointF(9, 11), rayonBobine, rayonBobine); });
         peindreBobine(p);
-        peindreOmbre(p, taille, 8, 0.3,
+        peindreOmbre(p, taille, densite, 8, 0.3,
                      [&](QPainter& q) { peindreSilhouette(q, ruban, vue, QPointF(0.05, 0.1), -80); });
         peindreRuban(p, ruban, teintePellicule(film), eclairage, vue);
     });

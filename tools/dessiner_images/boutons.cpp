@@ -45,11 +45,11 @@ QPainterPath fleche(bool droite) {
 // The button shows its face wherever the picture is pure white. Around the subject the ground is pure white; on its
 // soft edge the subject is blended with a light grey close to a button face rather than with white, so that no pale
 // fringe shows; inside it, white becomes the lightest grey, so that no hole opens in it.
-QImage peindreBouton(QSize taille, const std::function<void(QPainter&)>& dessin) {
-    const QImage couverture = dessinerSurechantillonne(taille, finesse, Qt::transparent, dessin);
-    QImage image = dessinerSurechantillonne(taille, finesse, QColor(226, 226, 226), dessin);
-    for (int y = 0; y < taille.height(); ++y) {
-        for (int x = 0; x < taille.width(); ++x) {
+QImage peindreBouton(QSize taille, int densite, const std::function<void(QPainter&)>& dessin) {
+    const QImage couverture = dessinerSurechantillonne(taille, densite, finesse, Qt::transparent, dessin);
+    QImage image = dessinerSurechantillonne(taille, densite, finesse, QColor(226, 226, 226), dessin);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
             if (qAlpha(couverture.pixel(x, y)) < 56)
                 image.setPixel(x, y, qRgb(255, 255, 255));
@@ -62,8 +62,8 @@ QImage peindreBouton(QSize taille, const std::function<void(QPainter&)>& dessin)
 
 } // namespace
 
-QImage dessinerQuitter() {
-    return peindreBouton(QSize(20, 20), [](QPainter& p) {
+QImage dessinerQuitter(int densite) {
+    return peindreBouton(QSize(20, 20), densite, [](QPainter& p) {
         const QPainterPath forme = croix();
         QLinearGradient rouge(0, 3, 0, 17);
         rouge.setColorAt(0, QColor(255, 96, 80));
@@ -75,8 +75,8 @@ QImage dessinerQuitter() {
     });
 }
 
-QImage dessinerFleche(bool droite) {
-    return peindreBouton(QSize(30, 30), [droite](QPainter& p) {
+QImage dessinerFleche(bool droite, int densite) {
+    return peindreBouton(QSize(30, 30), densite, [droite](QPainter& p) {
         // The round button: light from the top left, a darker rim.
         QRadialGradient face(QPointF(11, 9), 17, QPointF(10, 8));
         face.setColorAt(0, QColor(252, 252, 252));

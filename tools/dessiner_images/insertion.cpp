@@ -115,17 +115,17 @@ void peindreDisqueSeul(QPainter& p, const Disque& d, double angleReflet) {
 
 } // namespace
 
-QImage dessinerInsertion() {
+QImage dessinerInsertion(int densite) {
     const Disque gauche{QPointF(62, 160), 50, 0.4, -8};
     const Disque droit{QPointF(140, 158), 46, 0.62, 18};
-    QImage image = dessinerSurechantillonne(taille, 6, Qt::white, [&](QPainter& p) {
+    QImage image = dessinerSurechantillonne(taille, densite, 6, Qt::white, [&](QPainter& p) {
         // The group a little larger and higher, centred in the square.
         p.translate(100, 100);
         p.scale(1.04, 1.04);
         p.translate(-100, -118);
-        peindreOmbre(p, taille, 8, 0.3, [](QPainter& q) { q.drawEllipse(QPointF(118, 124), 70, 26); });
+        peindreOmbre(p, taille, densite, 8, 0.3, [](QPainter& q) { q.drawEllipse(QPointF(118, 124), 70, 26); });
         peindrePile(p);
-        peindreOmbre(p, taille, 6, 0.3, [&](QPainter& q) {
+        peindreOmbre(p, taille, densite, 6, 0.3, [&](QPainter& q) {
             q.setTransform(repere(gauche) * QTransform::fromTranslate(3, 6), true);
             q.drawEllipse(QPointF(0, 0), gauche.rayon, gauche.rayon);
             q.resetTransform();

@@ -59,13 +59,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dossier impossible à créer : %s\n", qPrintable(arguments.at(1)));
         return 1;
     }
-    bool ok = ecrireJpeg(dossier, QStringLiteral("bienvenue.jpg"), dessinerBienvenue());
-    ok = ecrireJpeg(dossier, QStringLiteral("accueil.jpg"), dessinerAccueil()) && ok;
-    ok = ecrireJpeg(dossier, QStringLiteral("insertion.jpg"), dessinerInsertion()) && ok;
-    ok = ecrireJpeg(dossier, QStringLiteral("suppression.jpg"), dessinerSuppression()) && ok;
-    ok = ecrireBmp(dossier, QStringLiteral("quitter.bmp"), dessinerQuitter()) && ok;
-    ok = ecrireBmp(dossier, QStringLiteral("suivant.bmp"), dessinerFleche(true)) && ok;
-    ok = ecrireBmp(dossier, QStringLiteral("retour.bmp"), dessinerFleche(false)) && ok;
+    bool ok = true;
+    // Each picture at its size, and at twice its size for high-density screens (Qt's name@2x convention).
+    for (const int densite : {1, 2}) {
+        const QString suffixe = densite == 1 ? QString() : QStringLiteral("@%1x").arg(densite);
+        auto nom = [&suffixe](const char* base, const char* extension) {
+            return QLatin1String(base) + suffixe + QLatin1Char('.') + QLatin1String(extension);
+        };
+        ok = ecrireJpeg(dossier, nom("bienvenue", "jpg"), dessinerBienvenue(densite)) && ok;
+        ok = ecrireJpeg(dossier, nom("accueil", "jpg"), dessinerAccueil(densite)) && ok;
+        ok = ecrireJpeg(dossier, nom("insertion", "jpg"), dessinerInsertion(densite)) && ok;
+        ok = ecrireJpeg(dossier, nom("suppression", "jpg"), dessinerSuppression(densite)) && ok;
+        ok = ecrireBmp(dossier, nom("quitter", "bmp"), dessinerQuitter(densite)) && ok;
+        ok = ecrireBmp(dossier, nom("suivant", "bmp"), dessinerFleche(true, densite)) && ok;
+        ok = ecrireBmp(dossier, nom("retour", "bmp"), dessinerFleche(false, densite)) && ok;
+    }
     ok = ecrireTexte(dossier, QStringLiteral("icone.svg"), iconeSvg()) && ok;
     for (const int taille : {16, 32, 48, 64, 128, 256})
         ok = ecrire(dossier, QStringLiteral("icone-%1.png").arg(taille), iconePng(taille), "png") && ok;

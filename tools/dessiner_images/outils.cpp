@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <vector>
 
-QImage dessinerSurechantillonne(QSize taille, int echelle, const QColor& fond,
+QImage dessinerSurechantillonne(QSize taille, int densite, int echelle, const QColor& fond,
                                 const std::function<void(QPainter&)>& dessin) {
-    QImage grande(taille * echelle, QImage::Format_ARGB32_Premultiplied);
+    QImage grande(taille * densite * echelle, QImage::Format_ARGB32_Premultiplied);
     grande.fill(fond);
     {
         QPainter p(&grande);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        p.scale(echelle, echelle);
+        p.scale(densite * echelle, densite * echelle);
         dessin(p);
     }
-    return grande.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return grande.scaled(taille * densite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 namespace {
@@ -55,18 +55,20 @@ void flouter(QImage& image, int rayon) {
     }
 }
 
-void peindreOmbre(QPainter& p, QSize taille, int rayonFlou, double opacite,
+void peindreOmbre(QPainter& p, QSize taille, int densite, int rayonFlou, double opacite,
                   const std::function<void(QPainter&)>& silhouette) {
-    QImage calque(taille, QImage::Format_ARGB32_Premultiplied);
+    QImage calque(taille * densite, QImage::Format_ARGB32_Premultiplied);
     calque.fill(Qt::transparent);
     {
         QPainter q(&calque);
+        if (densite != 1)
+            q.scale(densite, densite);
         q.setRenderHint(QPainter::Antialiasing);
         q.setPen(Qt::NoPen);
         q.setBrush(Qt::black);
         silhouette(q);
     }
-    flouter(calque, rayonFlou);
+    flouter(calque, rayonFlou * densite);
     p.save();
     p.setOpacity(opacite);
     p.drawImage(QRectF(QPointF(0, 0), QSizeF(taille)), calque);

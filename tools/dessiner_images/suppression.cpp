@@ -37,21 +37,24 @@ Projection vue() {
     return projectionPerspective(QPointF(376, 150), 1300);
 }
 
-QImage reflet(const Teinte& teinte, const Eclairage& eclairage) {
-    QImage image = dessinerSurechantillonne(
-        taille, 3, Qt::transparent, [&](QPainter& p) { peindreRuban(p, ruban(true), teinte, eclairage, vue()); });
+QImage reflet(const Teinte& teinte, const Eclairage& eclairage, int densite) {
+    QImage image = dessinerSurechantillonne(taille, densite, 3, Qt::transparent, [&](QPainter& p) {
+        peindreRuban(p, ruban(true), teinte, eclairage, vue());
+    });
+    // Laid on the picture in its units.
+    image.setDevicePixelRatio(densite);
     QPainter p(&image);
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     QLinearGradient fondu(0, 245, 0, 430);
     fondu.setColorAt(0, QColor(0, 0, 0, 110));
     fondu.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(image.rect(), fondu);
+    p.fillRect(QRect(QPoint(0, 0), taille), fondu);
     return image;
 }
 
 } // namespace
 
-QImage dessinerSuppression() {
+QImage dessinerSuppression(int densite) {
     Pellicule film;
     film.largeur = largeur;
     film.support = QColor(28, 24, 24);
@@ -64,8 +67,8 @@ QImage dessinerSuppression() {
     eclairage.diffuse = 0.5;
     eclairage.speculaire = 0.35;
     eclairage.brillance = 18;
-    const QImage miroir = reflet(teinte, eclairage);
-    QImage image = dessinerSurechantillonne(taille, 3, Qt::white, [&](QPainter& p) {
+    const QImage miroir = reflet(teinte, eclairage, densite);
+    QImage image = dessinerSurechantillonne(taille, densite, 3, Qt::white, [&](QPainter& p) {
         p.drawImage(0, 0, miroir);
         peindreRuban(p, ruban(false), teinte, eclairage, vue());
     });

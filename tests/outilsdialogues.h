@@ -1,0 +1,139 @@
+#pragma once
+
+// Helpers for the program's message boxes (the confirmation question and the error box): one reader for an open
+// box, a way to meet the next box while the call that opened it is still blocked in it, and an answer prepared in
+// advance for the next question only.
+
+#include "confirmation.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace outils {
+
+// What an open message box shows, read from the box as the user sees it.
+struct Dialogue {
+    QString titre;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QString texte;
+    Qt::TextFormat format = Qt::AutoText;
+    QStringList boutons; // captions from left to right
+    QString focus;       // caption of the button that has the focus
+    bool modal = false;
+};
+
+inline Dialogue lireDialogue(const QMessageBox& boite) {
+    Dialogue lu;
+    lu.titre = boite.windowTitle();
+    lu.icone = boite.icon();
+    if (const auto* etiquette = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        lu.texte = etiquette->text();
+        lu.format = etiquette->textFormat();
+    }
+    auto boutons = boite.findChildren<QPushButton*>();
+    std::sort(boutons.begin(), boutons.end(),
+              [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+    for (const QPushButton* bouton : boutons) {
+        lu.boutons << bouton->text();
+    }
+    if (const auto* focus = qobject_cast<const QPushButton*>(boite.focusWidget())) {
+        lu.focus = focus->text();
+    }
+    lu.modal = boite.isModal();
+    return lu;
+}
+
+using Reponse = std::function<void(QMessageBox&)>;
+
+// A key pressed on the box, which goes to the button that has the focus.
+inline Reponse parTouche(Qt::Key touche) {
+    return [touche](QMessageBox& boite) {
+        QTest::keyClick(boite.focusWidget() ? boite.focusWidget() : &boite, touche);
+    };
+}
+// A click on the button of that caption.
+inline Reponse parBouton(const QString& legende) {
+    return [legende](QMessageBox& boite) {
+        for (QPushButton* bouton : boite.findChildren<QPushButton*>()) {
+            if (bouton->text() == legende) {
+                QTest::mouseClick(bouton, Qt::LeftButton);
+                return;
+            }
+        }
+        QTest::qFail(qPrintable(QStringLiteral("no button \"%1\" in the box").arg(legende)), __FILE__, __LINE__);
+        boite.reject();
+    };
+}
+// The close request that the window manager sends to the box's window for its close box and for Alt+F4.
+inline Reponse parFermeture() {
+    return [](QMessageBox& boite) {
+        QCloseEvent fermeture;
+        QCoreApplication::sendEvent(boite.windowHandle(), &fermeture);
+    };
+}
+
+// Meets the next message box once it is open, while the test's own call is blocked in it: reads it into `lu`, then
+// answers it. Nothing is read when no box opens.
+class ProchainDialogue {
+public:
+    explicit ProchainDialogue(Reponse reponse) : reponse_(std::move(reponse)) {
+        QObject::connect(&guet_, &QTimer::timeout, [this] { examiner(); });
+        guet_.start(5);
+    }
+    [[nodiscard]] bool ouvert() const { return ouvert_; }
+    Dialogue lu;
+
+private:
+    void examiner() {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite || !boite->isVisible()) {
+            return;
+        }
+        guet_.stop();
+        ouvert_ = true;
+        lu = lireDialogue(*boite);
+        reponse_(*boite);
+    }
+
+    Reponse reponse_;
+    QTimer guet_;
+    bool ouvert_ = false;
+};
+
+// Answers the next confirmation question in advance, OK or not, and keeps the question; one question only.
+class ReponsePreparee {
+public:
+    explicit ReponsePreparee(bool ok) {
+        confirmation::repondreAuProchain([this, ok](const QString& question) {
+            question_ = question;
+            posee_ = true;
+            return ok;
+        });
+    }
+    ~ReponsePreparee() {
+        if (!posee_) {
+            confirmation::repondreAuProchain({}); // unused, it must not answer a later question
+        }
+    }
+    ReponsePreparee(const ReponsePreparee&) = delete;
+    ReponsePreparee& operator=(const ReponsePreparee&) = delete;
+
+    [[nodiscard]] bool posee() const { return posee_; }
+    // The question asked, or a null text when none was.
+    [[nodiscard]] QString question() const { return question_; }
+
+private:
+    QString question_;
+    bool posee_ = false;
+};
+
+} // namespace outils
