@@ -8,6 +8,8 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 class DelegueEntree : public QStyledItemDelegate {
@@ -22,6 +24,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->text.truncate(DessinCellule::LongueurDessinee);
+        // Cut at the list's edge like the closed list and the grid, never shortened with an ellipsis.
+        option->textElideMode = Qt::ElideNone;
     }
 };
 
@@ -38,6 +42,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     if (auto* liste = qobject_cast<QListView*>(view())) {
         liste->setUniformItemSizes(true);
     }
+    view()->setTextElideMode(Qt::ElideNone);
     // Entries show in the list's own colour on the window colour, closed or open.
     QPalette couleurs = palette();
     for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
@@ -69,16 +74,32 @@ void TComboBox::paintEvent(QPaintEvent*) {
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers modificateurs = e->modifiers() & ~Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // The four arrows belong to the list: they never reach the window, which would scroll.
+        if (modificateurs & Qt::AltModifier) {
+            QComboBox::keyPressEvent(e); // Alt+Down opens the list
+        } else {
+            choisirVoisine(e->key() == Qt::Key_Up || e->key() == Qt::Key_Left ? -1 : 1);
+        }
+        e->accept();
+        return;
+    default:
+        break;
+    }
     const QString texte = e->text();
     const bool imprimable = !texte.isEmpty() && texte.at(0).isPrint() &&
-                            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    const bool enPause = !derniereFrappe_.isValid() || derniereFrappe_.elapsed() >= PauseRecherche;
-    // A blank continues a search under way (names hold blanks); otherwise it opens the list as usual.
-    if (!imprimable || (texte == QLatin1String(" ") && (enPause || recherche_.isEmpty()))) {
-        QComboBox::keyPressEvent(e);
+                            !(modificateurs & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!imprimable) {
+        QComboBox::keyPressEvent(e); // F4 and Alt+Down open the list
         return;
     }
-    if (enPause) {
+    // Every typed character searches, blanks included: an empty name gives an entry that begins with a blank.
+    if (!derniereFrappe_.isValid() || derniereFrappe_.elapsed() >= PauseRecherche) {
         recherche_.clear();
     }
     derniereFrappe_.start();
@@ -88,4 +109,17 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
         setCurrentIndex(trouvee);
     }
     e->accept();
+}
+
+void TComboBox::choisirVoisine(int pas) {
+    if (count() == 0) {
+        return;
+    }
+    // With no entry chosen, either arrow chooses the first one.
+    const int voulue = currentIndex() < 0 ? 0 : std::clamp(currentIndex() + pas, 0, count() - 1);
+    if (voulue != currentIndex()) {
+        setCurrentIndex(voulue);
+        emit activated(voulue);
+        emit textActivated(itemText(voulue));
+    }
 }

@@ -3,9 +3,10 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
-// A drop-down list the user can only choose from. Its open list shows entries 18 px high, eight at most at once.
-// Typed letters choose the first entry that begins with the letters typed so far, case ignored; a pause of
-// 500 ms or more begins a new search.
+// A drop-down list the user can only choose from. Its open list shows entries 18 px high, eight at most at once,
+// each cut at the list's edge. Up and Left choose the previous entry, Down and Right the next; Alt+Down and F4 open
+// the list. Typed characters, blanks included, choose the first entry that begins with the characters typed so far,
+// case ignored; a pause of 500 ms or more begins a new search.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void choisirVoisine(int pas);
+
     QString recherche_;
     QElapsedTimer derniereFrappe_;
 };
