@@ -98,7 +98,7 @@ void TestClavier::flechesDansLaListe() {
     for (const char* nom : {"Alien", "Heat", "Ran"}) {
         inserer(nom, "1", "1");
     }
-    QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Usuppression));
+    QVERIFY(atteindre(Usuppression));
     QTRY_COMPARE(nomFocus(), QString("ComboBox1"));
     liste()->setCurrentIndex(depart);
     QVERIFY(defilementAMiChemin(Usuppression));
@@ -118,7 +118,7 @@ void TestClavier::blancsTapesCherchent() {
     inserer("", "3", "4");
     inserer("", "", "");
     inserer("Hair", "5", "6");
-    QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Usuppression));
+    QVERIFY(atteindre(Usuppression));
     QTRY_COMPARE(nomFocus(), QString("ComboBox1"));
     QCOMPARE(entrees(), QStringList({"Heat 1 2", " 3 4", "  ", "Hair 5 6"}));
 
@@ -139,7 +139,7 @@ void TestClavier::blancsTapesCherchent() {
 
 void TestClavier::ouvertureParAltBasEtF4() {
     inserer("Alien", "1", "1");
-    QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Usuppression));
+    QVERIFY(atteindre(Usuppression));
     QTRY_COMPARE(nomFocus(), QString("ComboBox1"));
     const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> touches{{Qt::Key_Down, Qt::AltModifier},
                                                                {Qt::Key_F4, Qt::NoModifier}};
@@ -154,7 +154,7 @@ void TestClavier::ouvertureParAltBasEtF4() {
 void TestClavier::longueEntreeCoupeeAuBord() {
     // The open list cuts a long entry at its edge: the last letters on view are letters of the entry, not "…".
     inserer(QString(400, QLatin1Char('M')), "1", "1");
-    QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Usuppression));
+    QVERIFY(atteindre(Usuppression));
     liste()->showPopup();
     QTRY_VERIFY(liste()->view()->isVisible());
     QAbstractItemView* vue = liste()->view();
@@ -203,7 +203,7 @@ void TestClavier::hautBasDansUnChamp() {
     QFETCH(int, modificateurs);
     QFETCH(int, curseur);
     QFETCH(QString, choisi);
-    QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+    QVERIFY(atteindre(Uinsertion));
     for (const char* nom : {"zs_nom", "zs_quantite", "zs_pu"}) {
         TEdit* c = champ(nom);
         c->setFocus();
@@ -245,7 +245,7 @@ void TestClavier::collerRemplaceLesSautsDeLigne_data() {
 void TestClavier::collerRemplaceLesSautsDeLigne() {
     QFETCH(QString, colle);
     QFETCH(QString, attendu);
-    QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+    QVERIFY(atteindre(Uinsertion));
     const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> touches{{Qt::Key_V, Qt::ControlModifier},
                                                                {Qt::Key_Insert, Qt::ShiftModifier}};
     for (const auto& [touche, modificateurs] : touches) {
@@ -267,7 +267,7 @@ void TestClavier::collerRemplaceLesSautsDeLigne() {
 }
 
 void TestClavier::collerParLeMenuContextuel() {
-    QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+    QVERIFY(atteindre(Uinsertion));
     TEdit* nom = champ("zs_nom");
     nom->setFocus();
     nom->setText("abc");
@@ -296,7 +296,7 @@ void TestClavier::collerParLeMenuContextuel() {
 
 void TestClavier::tapeInchange() {
     // Typed text is kept as typed, blanks included; a text set by the program keeps its line breaks.
-    QVERIFY(activer(Ubienvenue) && activer(Uaccueil) && activer(Uinsertion));
+    QVERIFY(atteindre(Uinsertion));
     TEdit* nom = champ("zs_nom");
     nom->setFocus();
     nom->clear();

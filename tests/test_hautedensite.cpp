@@ -74,7 +74,7 @@ void TestHauteDensite::imagesNettesASaTaille() {
     QFETCH(QString, controle);
     QFETCH(QString, chemin);
     TForm* f = outils::fenetreParNom(fenetre);
-    QVERIFY(outils::activer(f));
+    QVERIFY(outils::atteindre(f));
     auto* image = outils::controle<TImage>(f, controle);
     const QImage simple(chemin);
     QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), simple.size());
@@ -125,7 +125,7 @@ void TestHauteDensite::boutonsNetsAFondTransparent() {
     QFETCH(QString, bouton);
     QFETCH(QString, chemin);
     TForm* f = outils::fenetreParNom(fenetre);
-    QVERIFY(outils::activer(f));
+    QVERIFY(outils::atteindre(f));
     auto* b = outils::controle<TBitBtn>(f, bouton);
     QCOMPARE(b->iconSize(), QImage(chemin).size());
 

@@ -1,0 +1,242 @@
+// The home, entry and removal windows as built: caption, every control in creation order at its stored place and
+// size, with its exact text, font face, size and weight, and its place in the tab order.
+
+#include "outilsfenetres.h"
+
+#include "tcombobox.h"
+#include "tedit.h"
+#include "timage.h"
+#include "tlabel.h"
+#include "tstringgrid.h"
+
+#include <QFontInfo>
+
+namespace {
+
+struct Controle {
+    const char* nom;
+    const char* classe;
+    QRect place; // stored place and size
+    const char* texte;
+    const char* police; // face, empty for a control without text
+    int hauteurPolice;  // character height in pixels
+    bool gras;
+    int ordre;  // tab order, -1 for a control that takes no focus
+    bool arret; // a tab stop
+};
+
+struct Fenetre {
+    const char* nom;
+    const char* titre;
+    std::vector<Controle> controles; // in creation order, which is also the stacking order
+};
+
+const Fenetre fenetres[] = {
+    {"accueil",
+     "Acceuil du bon de commande",
+     {
+         {"img_film2", "TImage", {0, 0, 849, 465}, "", "", 0, false, -1, false},
+         {"za_title",
+          "TLabel",
+          {152, 8, 286, 24},
+          "Liste de la commande de films :",
+          "Trebuchet MS",
+          19,
+          true,
+          -1,
+          false},
+         {"bt_quitter", "TBitBtn", {664, 423, 129, 33}, "QUITTER", "Tahoma", 16, true, 0, false},
+         {"montableau", "TStringGrid", {8, 40, 545, 249}, "", "Trebuchet MS", 11, false, 1, true},
+         {"bt_inserer", "TBitBtn", {224, 312, 129, 41}, "REMPLIR", "Tahoma", 16, true, 2, false},
+         {"bt_supprimer", "TBitBtn", {360, 312, 129, 41}, "SUPPRIMER", "Tahoma", 16, true, 3, false},
+     }},
+    {"insertion",
+     "Remplir la commande de films",
+     {
+         {"za_nom", "TLabel", {232, 80, 103, 22}, "Nom du film :", "Trebuchet MS", 16, true, -1, false},
+         {"za_quantite", "TLabel", {152, 112, 184, 22}, "Quantité à commander :", "Trebuchet MS", 16, true, -1, false},
+         {"za_pu", "TLabel", {232, 144, 104, 22}, "Prix unitaire :", "Trebuchet MS", 16, true, -1, false},
+         {"za_title",
+          "TLabel",
+          {144, 16, 382, 24},
+          "Veuillez remplir tous les champs suivant : ",
+          "Trebuchet MS",
+          19,
+          true,
+          -1,
+          false},
+         {"img_dvd", "TImage", {32, 184, 297, 201}, "", "", 0, false, -1, false},
+         {"bt_quitter", "TBitBtn", {560, 343, 129, 34}, "QUITTER", "Tahoma", 16, true, 0, false},
+         // The fields take the window's font.
+         {"zs_nom", "TEdit", {352, 80, 305, 21}, "", "MS Sans Serif", 11, false, 1, true},
+         {"zs_quantite", "TEdit", {352, 112, 305, 21}, "", "MS Sans Serif", 11, false, 2, true},
+         {"zs_pu", "TEdit", {352, 144, 305, 21}, "", "MS Sans Serif", 11, false, 3, true},
+         {"bt_retour", "TBitBtn", {424, 344, 129, 33}, "RETOUR", "Tahoma", 16, true, 4, false},
+         {"bt_inserer", "TBitBtn", {352, 192, 129, 33}, "INSERER", "Tahoma", 16, true, 5, true},
+     }},
+    {"suppression",
+     "Supprimer un film de la liste de commande",
+     {
+         {"img_film3", "TImage", {0, 0, 833, 345}, "", "", 0, false, -1, false},
+         {"za_title",
+          "TLabel",
+          {24, 280, 445, 24},
+          "Selectionnez le film que vous souhaitez supprimer : ",
+          "Trebuchet MS",
+          19,
+          false,
+          -1,
+          false},
+         {"bt_quitter", "TBitBtn", {616, 375, 129, 33}, "QUITTER", "Tahoma", 16, true, 0, false},
+         {"ComboBox1", "TComboBox", {24, 312, 441, 26}, "", "Trebuchet MS", 13, true, 1, true},
+         {"bt_retour", "TBitBtn", {480, 376, 129, 33}, "RETOUR", "Tahoma", 16, true, 2, false},
+         {"bt_supprimer", "TBitBtn", {176, 352, 129, 33}, "SUPPRIMER", "Tahoma", 16, true, 3, true},
+     }},
+};
+
+const Fenetre& fenetre(const QString& nom) {
+    for (const Fenetre& f : fenetres)
+        if (nom == QLatin1String(f.nom))
+            return f;
+    qFatal("no window %s", qPrintable(nom));
+}
+
+bool estEtiquette(const QWidget* c) {
+    return qobject_cast<const TLabel*>(c) != nullptr;
+}
+
+// The text a control shows of its own: a label's or a button's caption, a field's text.
+QString texte(const QWidget* c) {
+    if (const auto* etiquette = qobject_cast<const QLabel*>(c))
+        return etiquette->text();
+    if (const auto* bouton = qobject_cast<const QAbstractButton*>(c))
+        return bouton->text();
+    if (const auto* champ = qobject_cast<const QLineEdit*>(c))
+        return champ->text();
+    return {};
+}
+
+} // namespace
+
+class TestDispositions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_fenetres = std::make_unique<outils::Fenetres>(); }
+    void cleanup() { m_fenetres.reset(); }
+
+    void fenetres_data();
+    void titreEtOrdreDeCreation();
+    void titreEtOrdreDeCreation_data() { fenetres_data(); }
+    void ordreDeTabulation();
+    void ordreDeTabulation_data() { fenetres_data(); }
+    void etiquettesProchesDeLeurLargeur();
+    void etiquettesProchesDeLeurLargeur_data() { fenetres_data(); }
+    void controles_data();
+    void controles();
+
+private:
+    std::unique_ptr<outils::Fenetres> m_fenetres;
+};
+
+void TestDispositions::fenetres_data() {
+    QTest::addColumn<QString>("nom");
+    for (const Fenetre& f : fenetres)
+        QTest::newRow(f.nom) << QString(f.nom);
+}
+
+void TestDispositions::titreEtOrdreDeCreation() {
+    QFETCH(QString, nom);
+    const Fenetre& attendue = fenetre(nom);
+    TForm* f = outils::fenetreParNom(nom);
+    QCOMPARE(f->windowTitle(), QString::fromUtf8(attendue.titre));
+    QStringList noms;
+    for (const QObject* enfant : f->client()->children())
+        noms << enfant->objectName();
+    QStringList attendus;
+    for (const Controle& c : attendue.controles)
+        attendus << c.nom;
+    QCOMPARE(noms, attendus);
+}
+
+void TestDispositions::ordreDeTabulation() {
+    // Every control that takes the focus, by its tab order, tab stop or not.
+    QFETCH(QString, nom);
+    const Fenetre& attendue = fenetre(nom);
+    std::vector<const Controle*> focalisables;
+    for (const Controle& c : attendue.controles)
+        if (c.ordre >= 0)
+            focalisables.push_back(&c);
+    std::sort(focalisables.begin(), focalisables.end(),
+              [](const Controle* a, const Controle* b) { return a->ordre < b->ordre; });
+    QStringList attendus;
+    for (const Controle* c : focalisables)
+        attendus << c->nom;
+    QStringList noms;
+    for (const QWidget* c : outils::fenetreParNom(nom)->ordreTabulation())
+        noms << c->objectName();
+    QCOMPARE(noms, attendus);
+}
+
+void TestDispositions::etiquettesProchesDeLeurLargeur() {
+    // A label sizes itself to its caption: with the fonts found here it stays within 5 % of its stored width, and
+    // runs over no control it did not run over as stored.
+    QFETCH(QString, nom);
+    const Fenetre& attendue = fenetre(nom);
+    TForm* f = outils::fenetreParNom(nom);
+    for (const Controle& c : attendue.controles) {
+        const QWidget* etiquette = outils::controle(f, c.nom);
+        if (!estEtiquette(etiquette))
+            continue;
+        const double ecart = std::abs(etiquette->width() - c.place.width()) / double(c.place.width());
+        QVERIFY2(ecart <= 0.05, qPrintable(QStringLiteral("%1: %2 px for %3 px stored (family %4)")
+                                               .arg(c.nom)
+                                               .arg(etiquette->width())
+                                               .arg(c.place.width())
+                                               .arg(QFontInfo(etiquette->font()).family())));
+        for (const Controle& autre : attendue.controles) {
+            if (&autre == &c || c.place.intersects(autre.place))
+                continue;
+            QVERIFY2(!etiquette->geometry().intersects(outils::controle(f, autre.nom)->geometry()),
+                     qPrintable(QStringLiteral("%1 runs over %2").arg(c.nom, autre.nom)));
+        }
+    }
+}
+
+void TestDispositions::controles_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("i");
+    for (const Fenetre& f : fenetres)
+        for (int i = 0; i < int(f.controles.size()); ++i)
+            QTest::addRow("%s/%s", f.nom, f.controles[i].nom) << QString(f.nom) << i;
+}
+
+void TestDispositions::controles() {
+    QFETCH(QString, nom);
+    QFETCH(int, i);
+    const Controle& attendu = fenetre(nom).controles[i];
+    QWidget* c = outils::controle(outils::fenetreParNom(nom), attendu.nom);
+    QCOMPARE(c->metaObject()->className(), attendu.classe);
+    QCOMPARE(c->pos(), attendu.place.topLeft());
+    if (!estEtiquette(c))
+        QCOMPARE(c->size(), attendu.place.size()); // a label sizes itself to its caption
+    QCOMPARE(texte(c), QString::fromUtf8(attendu.texte));
+    if (estEtiquette(c))
+        QCOMPARE(qobject_cast<const QLabel*>(c)->textFormat(), Qt::PlainText); // shown literally
+    if (*attendu.police) {
+        QCOMPARE(c->font().family(), QString(attendu.police));
+        QCOMPARE(c->font().pixelSize(), attendu.hauteurPolice);
+        QCOMPARE(c->font().weight(), attendu.gras ? QFont::Bold : QFont::Normal);
+    }
+    if (attendu.ordre < 0) {
+        QCOMPARE(c->focusPolicy(), Qt::NoFocus);
+    } else {
+        // Every button takes the focus when clicked; Tab stops only at the tab stops.
+        QVERIFY(c->focusPolicy() & Qt::ClickFocus);
+        QCOMPARE(bool(c->focusPolicy() & Qt::TabFocus), attendu.arret);
+        QCOMPARE(c->property("TabOrder").toInt(), attendu.ordre);
+    }
+}
+
+COMMANDE_TEST_MAIN(TestDispositions)
+#include "test_dispositions.moc"
