@@ -61,26 +61,29 @@ void bouton(QWidget* client, const QString& legende, const QString& image, int x
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    // The layout's Windows fonts, or where one is missing the installed font that stands for it.
+    // The layout's Windows fonts; where one is missing, the installed fonts that stand for it, best first.
     const QStringList installees = QFontDatabase::families();
-    const auto famille = [&installees](const QString& windows, const QStringList& remplacantes) {
-        for (const QString& f : QStringList{windows} + remplacantes) {
+    const auto substituer = [&installees](const QString& windows, const QStringList& candidates) {
+        QStringList presentes;
+        for (const QString& f : candidates) {
             if (installees.contains(f, Qt::CaseInsensitive)) {
-                return f;
+                presentes << f;
             }
         }
-        return windows;
+        if (!installees.contains(windows, Qt::CaseInsensitive) && !presentes.isEmpty()) {
+            QFont::insertSubstitutions(windows, presentes);
+        }
     };
-    const QString trebuchet =
-        famille(QStringLiteral("Trebuchet MS"),
-                {QStringLiteral("Noto Sans Display"), QStringLiteral("Karla"), QStringLiteral("Open Sans"),
-                 QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed")});
-    const QString tahoma =
-        famille(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
-                                           QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
-    const QString msSansSerif =
-        famille(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                                  QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    substituer(QStringLiteral("Trebuchet MS"),
+               {QStringLiteral("Noto Sans Display"), QStringLiteral("Karla"), QStringLiteral("Open Sans"),
+                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed")});
+    substituer(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+                                          QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    substituer(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                                 QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    const QString trebuchet = QStringLiteral("Trebuchet MS");
+    const QString tahoma = QStringLiteral("Tahoma");
+    const QString msSansSerif = QStringLiteral("MS Sans Serif");
     QIcon icone;
     for (const int taille : {16, 32, 48, 64, 128, 256}) {
         icone.addFile(QStringLiteral(":/images/icone-%1.png").arg(taille), QSize(taille, taille));

@@ -52,35 +52,20 @@ void installerSubstituts() {
     }
 }
 
-QFont installee(QFont police) {
-    const QStringList familles = police.families();
-    if (!familles.isEmpty()) {
-        const QStringList substituts = QFont::substitutes(familles.first());
-        if (!substituts.isEmpty()) {
-            police.setFamilies({substituts.first()});
-        }
-    }
-    return police;
-}
-
 QFont policeDesFenetres() {
-    QFont police = installee(QFont(QStringLiteral("MS Sans Serif")));
+    QFont police(QStringLiteral("MS Sans Serif"));
     police.setPixelSize(11);
     return police;
 }
 
-void appliquerPolice(QWidget* controle) {
+void appliquerHauteur(QWidget* controle) {
     const QVariant hauteur = controle->property("FontHeight");
-    if (!controle->testAttribute(Qt::WA_SetFont) && !hauteur.isValid()) {
-        return; // takes its window's font
+    if (!hauteur.isValid()) {
+        return;
     }
-    QFont police = installee(controle->font());
-    if (hauteur.isValid()) {
-        police.setPixelSize(-hauteur.toInt());
-    }
-    if (police != controle->font()) {
-        controle->setFont(police);
-    }
+    QFont police = controle->font();
+    police.setPixelSize(-hauteur.toInt());
+    controle->setFont(police);
 }
 
 } // namespace polices

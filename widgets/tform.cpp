@@ -57,7 +57,7 @@ void TForm::setOnEnter(QWidget* controle, std::function<void()> gestionnaire) {
 }
 
 void TForm::construire() {
-    polices::appliquerPolice(this);
+    polices::appliquerHauteur(this);
     m_disposition = QRect(property("Left").toInt(), property("Top").toInt(), width(), height());
     deplacerControles();
     placerGraphiquesDessous();
@@ -73,7 +73,7 @@ bool TForm::event(QEvent* e) {
         // The layout gives the window its font, then its height, then builds the controls: with the font complete
         // before them, the controls that measure text as they are made (grid headers, edit fields) load one font.
         if (static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "FontHeight") {
-            polices::appliquerPolice(this);
+            polices::appliquerHauteur(this);
         }
         break;
     case QEvent::Polish:
@@ -97,7 +97,7 @@ void TForm::deplacerControles() {
         controle->setParent(m_client);
         controle->setGeometry(place);
         controle->setVisible(!cache);
-        polices::appliquerPolice(controle);
+        polices::appliquerHauteur(controle);
     }
 }
 
