@@ -2,15 +2,18 @@
 
 #include "accueil.h"
 #include "bienvenue.h"
+#include "commande.h"
 #include "insertion.h"
 #include "polices.h"
 #include "suppresion.h"
 #include "tapplication.h"
+#include "tcombobox.h"
 
 #include <QEvent>
 #include <QTimer>
 
-EnsembleFenetres::EnsembleFenetres(TApplication& application) : m_application(application) {
+EnsembleFenetres::EnsembleFenetres(TApplication& application)
+    : m_application(application), m_commande(std::make_unique<Commande>()) {
     // Qt's edit fields lay out their empty text in the program's default font as they are made, before they take
     // their window's font: with the windows' own font as the default meanwhile, building the hidden windows loads no
     // font that they do not use. Dialogs and menus then take the desktop's font again.
@@ -21,6 +24,8 @@ EnsembleFenetres::EnsembleFenetres(TApplication& application) : m_application(ap
     creer(Uinsertion);
     creer(Usuppression);
     QApplication::setFont(policeDuBureau);
+    Uaccueil->afficher(*m_commande);
+    Usuppression->ComboBox1()->setModel(m_commande->modeleListe());
 }
 
 template <class Fenetre> void EnsembleFenetres::creer(Fenetre*& reference) {

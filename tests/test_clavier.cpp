@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -62,6 +63,7 @@ private slots:
     void collerRemplaceLesSautsDeLigne_data();
     void collerRemplaceLesSautsDeLigne();
     void collerParLeMenuContextuel();
+    void deposerRemplaceLesSautsDeLigne();
     void tapeInchange();
 
 private:
@@ -292,6 +294,22 @@ void TestClavier::collerParLeMenuContextuel() {
     // Undo gives back what was there.
     nom->undo();
     QCOMPARE(nom->text(), QString("abc"));
+}
+
+void TestClavier::deposerRemplaceLesSautsDeLigne() {
+    // Text dragged from elsewhere and dropped on the field goes in as a paste does.
+    QVERIFY(atteindre(Uinsertion));
+    TEdit* nom = champ("zs_nom");
+    nom->setText("[]");
+    QMimeData donnees;
+    donnees.setText("Un\r\ndeux\rtrois");
+    const QPointF fin(nom->width() - 4, nom->height() / 2);
+    QDragEnterEvent entree(fin.toPoint(), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(nom, &entree);
+    QDropEvent depot(fin, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(nom, &depot);
+    QVERIFY(depot.isAccepted());
+    QCOMPARE(nom->text(), QString("[]Un deux trois"));
 }
 
 void TestClavier::tapeInchange() {

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -84,4 +85,21 @@ void TEdit::contextMenuEvent(QContextMenuEvent* e) {
         }
     }
     menu->popup(e->globalPos());
+}
+
+void TEdit::dropEvent(QDropEvent* e) {
+    // Text dropped here is pasted text too.
+    const QString texte = e->mimeData()->text();
+    const QString surUneLigne = sansSautsDeLigne(texte);
+    if (surUneLigne == texte) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    QMimeData donnees;
+    donnees.setText(surUneLigne);
+    QDropEvent copie(e->position(), e->possibleActions(), &donnees, e->buttons(), e->modifiers(), e->type());
+    copie.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&copie);
+    e->setDropAction(copie.dropAction());
+    e->setAccepted(copie.isAccepted());
 }

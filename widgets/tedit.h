@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 // A one-line entry field. The arrow keys move the caret (Up as Left, Down as Right) and never reach the window.
-// A line break in pasted text (CR, LF or CR LF) becomes one blank, so that what the field shows on its one line is
-// its text; what is typed is kept as typed.
+// A line break in pasted or dropped text (CR, LF or CR LF) becomes one blank, so that what the field shows on its
+// one line is its text; what is typed is kept as typed.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -22,4 +22,5 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 };

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new ModeleTableau(this)) {
     // Hidden before the model comes, the headers never measure their sections' texts.
@@ -15,7 +16,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new Mode
         entete->setMinimumSectionSize(1);
         entete->setSectionResizeMode(QHeaderView::Fixed);
     }
-    setModel(modele_);
+    QTableView::setModel(modele_);
     setItemDelegate(new DessinCellule(this));
     // A section holds its cell and the line after it.
     horizontalHeader()->setDefaultSectionSize(LargeurColonne + Trait);
@@ -39,6 +40,19 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new Mode
 
     connect(modele_, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
     setCelluleCourante(0, 0);
+}
+
+void TStringGrid::setModele(ModeleTableau* modele) {
+    ModeleTableau* ancien = std::exchange(modele_, modele);
+    QItemSelectionModel* ancienneSelection = selectionModel();
+    disconnect(ancien, nullptr, this, nullptr);
+    QTableView::setModel(modele_);
+    delete ancienneSelection; // the view made a new one for the new model
+    if (ancien->parent() == this) {
+        delete ancien;
+    }
+    connect(modele_, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
+    setCelluleCourante(Col(), Row());
 }
 
 void TStringGrid::setCelluleCourante(int col, int row, bool etendre) {
