@@ -2,18 +2,23 @@
 
 #include "accueil.h"
 #include "bienvenue.h"
+#include "commande.h"
 #include "insertion.h"
 #include "suppresion.h"
 #include "tapplication.h"
+#include "tcombobox.h"
 
 #include <QEvent>
 #include <QTimer>
 
-EnsembleFenetres::EnsembleFenetres(TApplication& application) : m_application(application) {
+EnsembleFenetres::EnsembleFenetres(TApplication& application)
+    : m_application(application), m_commande(std::make_unique<Commande>()) {
     creer(Ubienvenue);
     creer(Uaccueil);
     creer(Uinsertion);
     creer(Usuppression);
+    Uaccueil->afficher(*m_commande);
+    Usuppression->ComboBox1()->setModel(m_commande->modeleListe());
 }
 
 template <class Fenetre> void EnsembleFenetres::creer(Fenetre*& reference) {

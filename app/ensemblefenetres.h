@@ -6,12 +6,15 @@
 #include <memory>
 #include <vector>
 
+class Commande;
 class TApplication;
 class TForm;
 
-// The program's four windows and what they do together. They are created hidden in the order Ubienvenue, Uaccueil,
-// Uinsertion, Usuppression, each into its global reference, the first becoming the application's main window; at
-// the end they all leave the screen at once and are destroyed in the reverse order.
+// The program's four windows, the order they show, and what the windows do together. They are created hidden in the
+// order Ubienvenue, Uaccueil, Uinsertion, Usuppression, each into its global reference, the first becoming the
+// application's main window; at the end they all leave the screen at once and are destroyed in the reverse order. The
+// order lives from before the first window to after the last: the home window's grid shows it and the removal window's
+// list is a view of it.
 //
 // Together: closing the main window ends the program; minimising it takes every window off the screen and
 // restoring it brings them back; when the active window is hidden, the one that was active before it takes over.
@@ -36,6 +39,7 @@ private:
     void activerSuivante(const TForm* cachee);
 
     TApplication& m_application;
+    std::unique_ptr<Commande> m_commande;
     std::vector<std::unique_ptr<TForm>> m_fenetres;
     QList<QPointer<TForm>> m_misesDeCote;
     QList<QPointer<TForm>> m_activations; // most recently active first

@@ -1,6 +1,7 @@
 #include "accueil.h"
 #include "ui_accueil.h"
 
+#include "commande.h"
 #include "insertion.h"
 #include "suppresion.h"
 
@@ -35,4 +36,13 @@ void TUaccueil::montableauEnter() {
 
 TStringGrid* TUaccueil::montableau() const {
     return ui->montableau;
+}
+
+void TUaccueil::afficher(Commande& commande) {
+    m_commande = &commande;
+    ui->montableau->setModele(commande.modeleTableau());
+}
+
+Commande& TUaccueil::commande() const {
+    return *m_commande;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Commande;
 class TStringGrid;
 
 namespace Ui {
@@ -24,11 +25,16 @@ public:
     void bt_supprimerClick();
     void montableauEnter();
 
-    // The order grid, which holds the order table; the entry and removal windows change the order through it.
+    // The order grid, which shows the order table.
     [[nodiscard]] TStringGrid* montableau() const;
+
+    // The order the grid shows; the entry and removal windows change the order through it.
+    void afficher(Commande& commande);
+    [[nodiscard]] Commande& commande() const;
 
 private:
     std::unique_ptr<Ui::TUaccueil> ui;
+    Commande* m_commande = nullptr;
 };
 
 extern TUaccueil* Uaccueil;

@@ -2,9 +2,9 @@
 #include "ui_insertion.h"
 
 #include "accueil.h"
+#include "commande.h"
 #include "suppresion.h"
 #include "tcombobox.h"
-#include "tstringgrid.h"
 
 #include <limits>
 #include <stdexcept>
@@ -36,11 +36,10 @@ void TUinsertion::bt_retourClick() {
 void TUinsertion::bt_insererClick() {
     const LigneCommande ligne{ui->zs_nom->text().toStdString(), ui->zs_quantite->text().toStdString(),
                               ui->zs_pu->text().toStdString()};
-    // The table's rows and the list's entries pair up one to one, so a line the list cannot take goes nowhere.
-    TComboBox* liste = Usuppression->ComboBox1();
+    // Every line of the table is an entry of the list, so a line the list cannot take goes nowhere.
+    const TComboBox* liste = Usuppression->ComboBox1();
     if (liste->count() >= liste->maxCount()) {
         throw std::runtime_error("Impossible d'insérer une ligne");
     }
-    Uaccueil->montableau()->InsererLigne(ligne);
-    liste->ajouter(QString::fromStdString(LibelleLigne(ligne)));
+    Uaccueil->commande().InsererLigne(ligne);
 }

@@ -2,6 +2,7 @@
 #include "ui_suppresion.h"
 
 #include "accueil.h"
+#include "commande.h"
 #include "confirmation.h"
 #include "tcombobox.h"
 #include "tstringgrid.h"
@@ -34,18 +35,16 @@ TComboBox* TUsuppression::ComboBox1() const {
 // whose entry is chosen in the list or, with none chosen, the line in the grid's current row. The header row
 // names no line, so with no entry chosen and the current row on the header nothing is asked.
 void TUsuppression::bt_supprimerClick() {
-    TStringGrid* grille = Uaccueil->montableau();
-    const int compte = grille->tableau().RowCount();
+    Commande& commande = Uaccueil->commande();
     const int choisie = ui->ComboBox1->currentIndex();
-    const int row = choisie >= 0 ? compte - 1 - choisie : grille->Row();
-    if (row < 1 || row >= compte) {
-        return;
+    const int row = choisie >= 0 ? commande.rangeeDEntree(choisie) : Uaccueil->montableau()->Row();
+    if (commande.entreeDeRangee(row) < 0) {
+        return; // the header row, which names no line
     }
-    const QString question = QString::fromStdString(QuestionSuppression(grille->tableau(), row));
+    const QString question = QString::fromStdString(QuestionSuppression(commande.tableau(), row));
     if (!confirmation::demander(question)) {
         return;
     }
-    grille->SupprimerLigne(row);
-    ui->ComboBox1->removeItem(compte - 1 - row);
+    commande.SupprimerLigne(row);
     ui->ComboBox1->setCurrentIndex(-1);
 }

@@ -22,7 +22,7 @@ public:
     void bt_retourClick();
     void bt_supprimerClick();
 
-    // The removal list: one entry per order line, oldest first, so entry k is the line in row RowCount - 1 - k.
+    // The removal list: one entry per order line, oldest first, a view of the order the home window shows.
     [[nodiscard]] TComboBox* ComboBox1() const;
 
 private:

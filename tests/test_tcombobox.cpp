@@ -19,8 +19,8 @@ private slots:
         TComboBox avecLongue;
         for (TComboBox* liste : {&avecImmense, &avecLongue}) {
             liste->resize(300, 21);
-            liste->ajouter(QStringLiteral("Film 1 2"));
-            liste->ajouter(liste == &avecImmense ? immense : longue);
+            liste->addItem(QStringLiteral("Film 1 2"));
+            liste->addItem(liste == &avecImmense ? immense : longue);
             liste->setCurrentIndex(1);
             liste->show();
             QVERIFY(QTest::qWaitForWindowExposed(liste));

@@ -38,10 +38,12 @@ void ModeleTableau::EcrireEntete() {
 
 void ModeleTableau::InsererLigne(const LigneCommande& ligne) {
     const int nouvelle = tableau_.RowCount();
+    emit ligneAInserer();
     beginInsertRows({}, nouvelle, nouvelle);
     compteAnnonce_ = nouvelle + 1;
     endInsertRows();
     tableau_.InsererLigne(ligne);
+    emit ligneInseree();
     signalerTextes(1, nouvelle - 1, 2);
     emit compteChange();
 }
@@ -51,10 +53,12 @@ void ModeleTableau::SupprimerLigne(int row) {
     if (row < 0 || row >= compte || compte == 1) {
         return;
     }
+    emit ligneASupprimer(row);
     beginRemoveRows({}, compte - 1, compte - 1);
     compteAnnonce_ = compte - 1;
     endRemoveRows();
     tableau_.SupprimerLigne(row);
+    emit ligneSupprimee();
     signalerTextes(row, compte - 2, 2);
     emit compteChange();
 }

@@ -31,6 +31,12 @@ public:
 signals:
     // After an insertion or a removal has changed the table, its texts and its current cell.
     void compteChange();
+    // Around the table's own change, for the views of its order lines (the removal list): an insertion, and the
+    // removal of a row that holds a line (row 0 too, which takes the newest line out of the order lines).
+    void ligneAInserer();
+    void ligneInseree();
+    void ligneASupprimer(int row);
+    void ligneSupprimee();
 
 private:
     void signalerTextes(int premiereRangee, int derniereRangee, int derniereColonne);

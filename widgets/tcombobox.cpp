@@ -52,14 +52,25 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     }
     setPalette(couleurs);
     view()->setPalette(couleurs);
+    garderLeChoixAuxAjouts();
 }
 
-void TComboBox::ajouter(const QString& texte) {
-    const int choisie = currentIndex();
-    addItem(texte);
-    if (currentIndex() != choisie) {
-        setCurrentIndex(choisie); // a list that was empty would otherwise choose its first entry
-    }
+void TComboBox::setModel(QAbstractItemModel* modele) {
+    QComboBox::setModel(modele);
+    garderLeChoixAuxAjouts();
+}
+
+// QComboBox chooses the first entry of a list that was empty; here the choice is only ever the user's.
+void TComboBox::garderLeChoixAuxAjouts() {
+    disconnect(avantAjout_);
+    disconnect(apresAjout_);
+    avantAjout_ = connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this,
+                          [this] { choixAvantAjout_ = currentIndex(); });
+    apresAjout_ = connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (choixAvantAjout_ < 0 && currentIndex() >= 0) {
+            setCurrentIndex(-1);
+        }
+    });
 }
 
 // As QComboBox draws itself, the chosen entry cut like the open list's entries.

@@ -16,16 +16,21 @@ public:
 
     explicit TComboBox(QWidget* parent = nullptr);
 
-    // Appends an entry at the end without changing which entry is chosen (none stays none).
-    void ajouter(const QString& texte);
+    // Shows the entries of another model (the removal list, a view of the order). Entries added to a list that had
+    // none leave it with none chosen, as entries added to any list leave its choice.
+    void setModel(QAbstractItemModel* modele) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void garderLeChoixAuxAjouts();
     void choisirVoisine(int pas);
 
+    QMetaObject::Connection avantAjout_;
+    QMetaObject::Connection apresAjout_;
+    int choixAvantAjout_ = -1;
     QString recherche_;
     QElapsedTimer derniereFrappe_;
 };

@@ -7,9 +7,10 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new ModeleTableau(this)) {
-    setModel(modele_);
+    QTableView::setModel(modele_);
     setItemDelegate(new DessinCellule(this));
     for (QHeaderView* entete : {horizontalHeader(), verticalHeader()}) {
         entete->hide();
@@ -38,6 +39,19 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new Mode
 
     connect(modele_, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
     setCelluleCourante(0, 0);
+}
+
+void TStringGrid::setModele(ModeleTableau* modele) {
+    ModeleTableau* ancien = std::exchange(modele_, modele);
+    QItemSelectionModel* ancienneSelection = selectionModel();
+    disconnect(ancien, nullptr, this, nullptr);
+    QTableView::setModel(modele_);
+    delete ancienneSelection; // the view made a new one for the new model
+    if (ancien->parent() == this) {
+        delete ancien;
+    }
+    connect(modele_, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
+    setCelluleCourante(Col(), Row());
 }
 
 void TStringGrid::setCelluleCourante(int col, int row, bool etendre) {

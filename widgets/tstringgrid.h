@@ -6,10 +6,10 @@
 #include <QPoint>
 #include <QTableView>
 
-// The order grid: a table view over its own order table that behaves as a classic string grid rather than as
-// Qt's item views do. Cells are 135 x 24 px with 1-px lines, nothing is editable, and the selection is always the
-// rectangle between the current cell and a second corner (the anchor). Keys move the current cell, with Shift
-// the anchor stays; Shift+click and dragging move the anchor and keep the current cell.
+// The order grid: a table view over an order table (its own until it is given another) that behaves as a classic string
+// grid rather than as Qt's item views do. Cells are 135 x 24 px with 1-px lines, nothing is editable, and the selection
+// is always the rectangle between the current cell and a second corner (the anchor). Keys move the current cell, with
+// Shift the anchor stays; Shift+click and dragging move the anchor and keep the current cell.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -21,6 +21,8 @@ public:
 
     [[nodiscard]] const TTableauCommande& tableau() const { return modele_->tableau(); }
     [[nodiscard]] ModeleTableau* modele() const { return modele_; }
+    // Shows another order table in place of the grid's own (the program's order, which the window set owns).
+    void setModele(ModeleTableau* modele);
 
     void EcrireEntete() { modele_->EcrireEntete(); }
     void InsererLigne(const LigneCommande& ligne) { modele_->InsererLigne(ligne); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "modeleliste.h"
+#include "modeletableau.h"
+
+#include <QObject>
+
+// The order, held once: the order table, shown by the home window's grid, and the removal list, a view of the
+// same lines. The windows change the order only through here, so the list and the table cannot part.
+class Commande : public QObject {
+    Q_OBJECT
+public:
+    explicit Commande(QObject* parent = nullptr);
+
+    [[nodiscard]] ModeleTableau* modeleTableau() { return &tableau_; }
+    [[nodiscard]] ModeleListe* modeleListe() { return &liste_; }
+    [[nodiscard]] const TTableauCommande& tableau() const { return tableau_.tableau(); }
+
+    // Opens row 1 for the line, which also becomes the removal list's last entry.
+    void InsererLigne(const LigneCommande& ligne);
+    // Removes the line of that row, from the table and the list at once.
+    void SupprimerLigne(int row);
+
+    // Entry k of the removal list (oldest first) and row RowCount - 1 - k are the same line; -1 names none.
+    [[nodiscard]] int rangeeDEntree(int entree) const { return liste_.rangeeDEntree(entree); }
+    [[nodiscard]] int entreeDeRangee(int row) const { return liste_.entreeDeRangee(row); }
+
+private:
+    ModeleTableau tableau_;
+    ModeleListe liste_{tableau_};
+};
