@@ -47,6 +47,12 @@ double pointeMemoireMio() {
     return trouve.hasMatch() ? trouve.captured(1).toDouble() / 1024 : 0;
 }
 
+// What each line costs in memory: the growth of the peak from no line to 100,000 lines, shared among those lines.
+void afficherMemoireParLigne(double videMio, double pleineMio, int lignes) {
+    const double octets = (pleineMio - videMio) * 1024 * 1024 / lignes;
+    std::printf("memory per line at %d lines: %.0f bytes\n", lignes, octets);
+}
+
 class Banc {
 public:
     Banc()
@@ -161,6 +167,7 @@ int main(int argc, char** argv) {
                 suppressionPetit, suppressionGrand);
     std::printf("handler remove cost ratio 100000/1000: %.2f\n", rapportSuppression);
     std::printf("handler insert at 1000 lines: %.1f us, at 100000 lines: %.1f us\n", insertionPetit, insertionGrand);
+    afficherMemoireParLigne(memoireVide, memoirePleine, 100000);
     std::printf("handler insert cost ratio 100000/1000: %.2f\n", rapportInsertion);
     return rapportInsertion <= RapportMaximal && rapportSuppression <= RapportMaximal ? 0 : 1;
 }
