@@ -64,6 +64,14 @@ void TApplication::signalerErreur(const QString& message) {
 }
 
 bool TApplication::notify(QObject* destinataire, QEvent* event) {
+    // Every widget asks to be polished (its style applied) once the event loop runs, hidden or not. A hidden window
+    // of ours has no need of it yet: showing a window polishes it with all its controls first.
+    if (event->type() == QEvent::PolishRequest && destinataire->isWidgetType()) {
+        if (const auto* fenetre = qobject_cast<const TForm*>(static_cast<QWidget*>(destinataire)->window());
+            fenetre && fenetre->isHidden()) {
+            return true;
+        }
+    }
     try {
         return QApplication::notify(destinataire, event);
     } catch (const std::exception& erreur) {

@@ -69,6 +69,25 @@ void TForm::construire() {
     resize(m_disposition.size());
 }
 
+bool TForm::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::DynamicPropertyChange:
+        // The layout gives the window its font, then its height, then builds the controls: with the font complete
+        // before them, the controls that measure text as they are made (grid headers, edit fields) load one font.
+        if (static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "FontHeight") {
+            polices::appliquerHauteur(this);
+        }
+        break;
+    case QEvent::Polish:
+        // Just before the window is first shown: a window that stays hidden measures no text.
+        ajusterEtiquettes();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
 void TForm::deplacerControles() {
     const auto enfants = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* controle : enfants) {
@@ -81,12 +100,20 @@ void TForm::deplacerControles() {
         controle->setGeometry(place);
         controle->setVisible(!cache);
         polices::appliquerHauteur(controle);
+    }
+}
+
+// Labels and static texts take the size of their captions, and the scrolled area grows to hold them.
+void TForm::ajusterEtiquettes() {
+    const auto controles = m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* controle : controles) {
         if (auto* etiquette = qobject_cast<TLabel*>(controle)) {
             etiquette->ajusterTaille();
         } else if (auto* texte = qobject_cast<TStaticText*>(controle)) {
             texte->ajusterTaille();
         }
     }
+    ajusterClient();
 }
 
 // Pictures and labels are painted by the window itself, beneath every other control, in
