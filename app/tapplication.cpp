@@ -6,13 +6,20 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     setQuitOnLastWindowClosed(false); // only closing the main window ends the program
     polices::installerSubstituts();
+    // Every text the user sees is French, Qt's own too (the menus of fields and scroll bars), whatever the locale.
+    auto* textesDeQt = new QTranslator(this);
+    if (textesDeQt->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(textesDeQt);
+    }
     m_titre = titreDepuisFichier(applicationFilePath());
 
     QIcon icone;

@@ -1,5 +1,6 @@
 #include "tform.h"
 
+#include "fenetrex11.h"
 #include "polices.h"
 #include "timage.h"
 #include "tlabel.h"
@@ -42,6 +43,7 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     disposition->addWidget(m_zone);
 
     connect(qApp, &QApplication::focusChanged, this, &TForm::changementFocus);
+    fenetrex11::suivreLesCadres();
 }
 
 void TForm::Show() {
@@ -249,16 +251,34 @@ void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_premiereApparition) {
         m_premiereApparition = false;
-        QTimer::singleShot(0, this, &TForm::compenserCadre);
+        m_cadreAttendu = true;
+        // Where the platform knows the frame at once, the window is on the screen with it after this event.
+        QTimer::singleShot(0, this, [this] {
+            if (m_cadreAttendu) {
+                compenserCadre();
+            }
+        });
     }
 }
 
-// The stored size is the outer size, frame and title bar included; the frame is known only
-// once the window is on the screen.
+// The window manager draws the frame only once it has taken the window in hand: its size reaches the program with a
+// move of the window (the manager reparents it) or with the announcement of its frame, whichever comes, however late.
+bool TForm::event(QEvent* event) {
+    const bool resultat = QWidget::event(event);
+    if (m_cadreAttendu && (event->type() == QEvent::Move || event->type() == fenetrex11::evenementCadre())) {
+        compenserCadre();
+    }
+    return resultat;
+}
+
+// The stored size is the outer size, frame and title bar included: corrected once, when the frame is first known.
+// Without a window manager there is no frame and the client area keeps the stored size.
 void TForm::compenserCadre() {
     const QSize cadre = frameGeometry().size() - geometry().size();
-    if (cadre.width() > 0 || cadre.height() > 0) {
-        resize(m_disposition.size() - cadre);
-        move(m_disposition.topLeft());
+    if ((cadre.width() <= 0 && cadre.height() <= 0) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        return; // no frame yet, or the manager sizes the window itself for now
     }
+    m_cadreAttendu = false;
+    resize(m_disposition.size() - cadre);
+    move(m_disposition.topLeft());
 }

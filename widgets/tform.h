@@ -58,6 +58,7 @@ protected:
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -79,5 +80,6 @@ private:
     QPointer<QWidget> m_dernier;
     QRect m_disposition;
     bool m_premiereApparition = true;
+    bool m_cadreAttendu = false; // shown, its outer size not yet corrected for the frame
     std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_gestionnairesEntree;
 };
