@@ -58,6 +58,20 @@ inline bool aLeClavier(const QWidget* fenetre) {
     return oui;
 }
 
+// The names of atoms, e.g. of a window's _NET_WM_STATE or _NET_WM_ALLOWED_ACTIONS.
+inline QStringList nomsAtomes(const QList<quint32>& atomes) {
+    xcb_connection_t* c = connexion();
+    QStringList noms;
+    for (const quint32 a : atomes) {
+        xcb_get_atom_name_reply_t* reponse = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+        if (reponse) {
+            noms << QString::fromLatin1(xcb_get_atom_name_name(reponse), xcb_get_atom_name_name_length(reponse));
+        }
+        free(reponse);
+    }
+    return noms;
+}
+
 inline xcb_window_t racine() {
     return xcb_setup_roots_iterator(xcb_get_setup(connexion())).data->root;
 }

@@ -1,10 +1,17 @@
 #include "confirmation.h"
 
+#include "fenetrex11.h"
+
+#include <QApplication>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -28,6 +35,91 @@ void elargirJusquALaMoitieDeLEcran(QMessageBox& boite, const QString& question) 
     texte->setMinimumWidth(std::min(largeur, moitie));
 }
 
+// The question's own frame: a fixed-size dialog frame whose title bar offers only the close box, opened with its
+// outer frame centred on the screen, and brought back in front whenever one of the program's windows is activated
+// while it waits (a window manager may still let it be minimised or lowered).
+class BoiteQuestion : public QMessageBox {
+public:
+    explicit BoiteQuestion(const QString& question)
+        : QMessageBox(QMessageBox::Warning, QStringLiteral("Avertissement"), question, QMessageBox::NoButton) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+        fenetrex11::suivreLeGestionnaire();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // the box takes the size of its content here
+        if (event->spontaneous()) {
+            return; // back from minimised: it stays where it was
+        }
+        // Until the window manager tells the frame it draws, the program's windows' frames serve as its measure.
+        centrer(margesDe(QApplication::activeWindow()));
+        m_cadreAttendu = true;
+        qApp->installEventFilter(this);
+    }
+
+    void hideEvent(QHideEvent* event) override {
+        if (!event->spontaneous()) {
+            qApp->removeEventFilter(this); // answered; minimised, it still waits
+        }
+        QMessageBox::hideEvent(event);
+    }
+
+    bool event(QEvent* event) override {
+        const bool resultat = QMessageBox::event(event);
+        // Centred again, once, on the event that brings the frame's real measure.
+        if (m_cadreAttendu && (event->type() == QEvent::Move || event->type() == fenetrex11::evenementCadre())) {
+            if (const QMargins marges = margesDe(this); !marges.isNull()) {
+                m_cadreAttendu = false;
+                centrer(marges);
+            }
+        }
+        return resultat;
+    }
+
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        const bool activation =
+            event->type() == QEvent::WindowActivate || event->type() == fenetrex11::evenementClavier();
+        if (activation && objet != this && objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow()) {
+            // After the activation, which would otherwise leave the other window on top.
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible()) {
+                    setWindowState(windowState() & ~Qt::WindowMinimized);
+                    raise();
+                    activateWindow();
+                }
+            });
+        }
+        return QMessageBox::eventFilter(objet, event);
+    }
+
+private:
+    static QMargins margesDe(const QWidget* fenetre) {
+        if (!fenetre) {
+            return {};
+        }
+        const QRect cadre = fenetre->frameGeometry();
+        const QRect client = fenetre->geometry();
+        return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+                cadre.bottom() - client.bottom()};
+    }
+
+    // The frame's centre goes to the screen's; the position given is the frame's, even before the window manager
+    // has drawn the frame.
+    void centrer(const QMargins& marges) {
+        const QScreen* ecran = screen();
+        if (!ecran || !windowHandle()) {
+            return;
+        }
+        QRect cadre(QPoint(), size().grownBy(marges));
+        cadre.moveCenter(ecran->availableGeometry().center());
+        windowHandle()->setFramePosition(cadre.topLeft());
+    }
+
+    bool m_cadreAttendu = false;
+};
+
 } // namespace
 
 void repondreAuProchain(Repondeur repondeur) {
@@ -35,8 +127,7 @@ void repondreAuProchain(Repondeur repondeur) {
 }
 
 std::unique_ptr<QMessageBox> creerBoite(const QString& question) {
-    auto boite = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Avertissement"), question,
-                                               QMessageBox::NoButton);
+    std::unique_ptr<QMessageBox> boite = std::make_unique<BoiteQuestion>(question);
     boite->setObjectName(QStringLiteral("boiteConfirmation"));
     // What the user typed shows as typed: no markup, no accelerator marks.
     boite->setTextFormat(Qt::PlainText);

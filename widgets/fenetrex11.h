@@ -12,8 +12,12 @@ namespace fenetrex11 {
 // size of the frame it draws around the window (_NET_FRAME_EXTENTS), however late that comes.
 [[nodiscard]] QEvent::Type evenementCadre();
 
-// Starts watching the frames the window manager announces, for every top-level window of the program.
-void suivreLesCadres();
+// The event a top-level window receives, queued, whenever the X server gives it the keyboard: also when a modal
+// window blocks it, where Qt leaves its own activation where it was.
+[[nodiscard]] QEvent::Type evenementClavier();
+
+// Starts watching what the window manager does to the program's top-level windows (the two events above).
+void suivreLeGestionnaire();
 
 // Asks the window manager to keep the window out of the taskbar, its type staying that of an ordinary window. To call
 // before each showing: a manager drops the window's states when it is hidden.

@@ -43,7 +43,7 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     disposition->addWidget(m_zone);
 
     connect(qApp, &QApplication::focusChanged, this, &TForm::changementFocus);
-    fenetrex11::suivreLesCadres();
+    fenetrex11::suivreLeGestionnaire();
 }
 
 void TForm::Show() {
