@@ -14,6 +14,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false); // only closing the main window ends the program
     polices::installerSubstituts();
     m_titre = titreDepuisFichier(applicationFilePath());
+    boiteerreur::definirTitre(m_titre);
 
     QIcon icone;
     for (const int taille : {16, 32, 48, 64, 128, 256}) {
@@ -53,9 +54,10 @@ int TApplication::Run() {
 }
 
 void TApplication::signalerErreur(const QString& message) {
-    boiteerreur::afficher(activeWindow(), m_titre, message);
+    boiteerreur::signaler(message);
 }
 
+// Handlers report their own errors (gestionnaire::executer); this catches only what escapes elsewhere.
 bool TApplication::notify(QObject* destinataire, QEvent* event) {
     try {
         return QApplication::notify(destinataire, event);
