@@ -4,6 +4,7 @@
 #include "bienvenue.h"
 #include "commande.h"
 #include "insertion.h"
+#include "polices.h"
 #include "suppresion.h"
 #include "tapplication.h"
 #include "tcombobox.h"
@@ -13,10 +14,16 @@
 
 EnsembleFenetres::EnsembleFenetres(TApplication& application)
     : m_application(application), m_commande(std::make_unique<Commande>()) {
+    // Qt's edit fields lay out their empty text in the program's default font as they are made, before they take
+    // their window's font: with the windows' own font as the default meanwhile, building the hidden windows loads no
+    // font that they do not use. Dialogs and menus then take the desktop's font again.
+    const QFont policeDuBureau = QApplication::font();
+    QApplication::setFont(polices::policeDesFenetres());
     creer(Ubienvenue);
     creer(Uaccueil);
     creer(Uinsertion);
     creer(Usuppression);
+    QApplication::setFont(policeDuBureau);
     Uaccueil->afficher(*m_commande);
     Usuppression->ComboBox1()->setModel(m_commande->modeleListe());
 }

@@ -6,13 +6,20 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     setQuitOnLastWindowClosed(false); // only closing the main window ends the program
     polices::installerSubstituts();
+    // Every text the user sees is French, Qt's own too (the menus of fields and scroll bars), whatever the locale.
+    auto* textesDeQt = new QTranslator(this);
+    if (textesDeQt->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(textesDeQt);
+    }
     m_titre = titreDepuisFichier(applicationFilePath());
     boiteerreur::definirTitre(m_titre);
 
@@ -59,6 +66,14 @@ void TApplication::signalerErreur(const QString& message) {
 
 // Handlers report their own errors (gestionnaire::executer); this catches only what escapes elsewhere.
 bool TApplication::notify(QObject* destinataire, QEvent* event) {
+    // Every widget asks to be polished (its style applied) once the event loop runs, hidden or not. A hidden window
+    // of ours has no need of it yet: showing a window polishes it with all its controls first.
+    if (event->type() == QEvent::PolishRequest && destinataire->isWidgetType()) {
+        if (const auto* fenetre = qobject_cast<const TForm*>(static_cast<QWidget*>(destinataire)->window());
+            fenetre && fenetre->isHidden()) {
+            return true;
+        }
+    }
     try {
         return QApplication::notify(destinataire, event);
     } catch (const std::exception& erreur) {

@@ -1,14 +1,20 @@
 // Growth: the cost of one INSERER and one SUPPRIMER through the windows' own handlers, with every window built and
-// the home, entry and removal windows on screen, at 1,000 and at 100,000 lines. 101,000 lines go in (a batch of
-// 1,000 measured from 1,000 lines and another from 100,000); then 50,000 come out, each the oldest line, chosen as
-// the removal list's first entry and confirmed with OK; a batch of 1,000 is measured from 100,000 lines and, after
-// the insertions at 1,000, another from 2,000 lines down to 1,000 (put back before going on). Also reports the peak
-// memory with no line and at 100,000 lines. Prints the removal ratio, then, last,
-// "handler insert cost ratio 100000/1000: R"; fails when either ratio exceeds 1.5.
+// the home, entry and removal windows on screen, at 1,000 and at 100,000 lines, the order keeping its size while
+// it is timed: each timed insertion is taken back and each timed removal put back, untimed.
+//
+// SUPPRIMER goes through the real confirmation: the program's own question box opens, modal, and is answered by an
+// Enter key press queued before the click, which reaches the box's focused button, OK. The line removed is the
+// oldest (the list's first entry, the grid's last row), the newest (the list's last entry, the grid's row 1) and
+// the one in the middle, each chosen in the removal list. A timed operation runs from the handler's call until the
+// event loop has nothing left to do, so the repaints of the windows are in.
+//
+// Also reports the peak memory with no line and at 100,000 lines. Prints a ratio 100000/1000 for each removal place,
+// the middle one as "handler remove cost ratio (middle) 100000/1000: R", then, last, "handler insert cost ratio
+// 100000/1000: R"; fails when any ratio exceeds 1.5.
 
 #include "accueil.h"
 #include "bienvenue.h"
-#include "confirmation.h"
+#include "commande.h"
 #include "ensemblefenetres.h"
 #include "insertion.h"
 #include "suppresion.h"
@@ -16,10 +22,14 @@
 #include "tcombobox.h"
 #include "tstringgrid.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,13 +38,9 @@
 namespace {
 
 constexpr double RapportMaximal = 1.5;
-constexpr int Lot = 1000;
-constexpr int SousLots = 5; // the batch's figure is the median of its parts, which keeps a stray pause out
-
-// Every removal is confirmed with OK, answered in advance.
-bool oui(const QString&) {
-    return true;
-}
+constexpr int Parties = 5; // a figure is the median of its parts' means, which keeps a stray pause out
+constexpr int InsertionsParPartie = 200;
+constexpr int SuppressionsParPartie = 40;
 
 // Peak resident memory of this process so far, in MiB.
 double pointeMemoireMio() {
@@ -53,6 +59,24 @@ void afficherMemoireParLigne(double videMio, double pleineMio, int lignes) {
     std::printf("memory per line at %d lines: %.0f bytes\n", lignes, octets);
 }
 
+// Presses Enter on the question box as soon as it is open: the key goes to its focused button.
+void repondreOkALaProchaineQuestion() {
+    QTimer::singleShot(0, [] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite) {
+            repondreOkALaProchaineQuestion(); // not open yet
+            return;
+        }
+        QWidget* cible = boite->focusWidget() ? boite->focusWidget() : boite;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent touche(type, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(cible, &touche);
+        }
+    });
+}
+
+enum class Place { Ancienne, Milieu, Recente };
+
 class Banc {
 public:
     Banc()
@@ -60,28 +84,41 @@ public:
           quantite_(Uinsertion->findChild<QLineEdit*>(QStringLiteral("zs_quantite"))),
           pu_(Uinsertion->findChild<QLineEdit*>(QStringLiteral("zs_pu"))) {}
 
-    [[nodiscard]] int lignes() const { return Uaccueil->montableau()->tableau().RowCount() - 1; }
+    [[nodiscard]] static int lignes() { return Uaccueil->montableau()->tableau().RowCount() - 1; }
 
-    // Types a line (the typing is not timed) and presses INSERER; the event loop then runs as after a click.
+    // Types a line (the typing is not timed) and presses INSERER; then takes the line back out, untimed.
     qint64 inserer() {
         taper();
         QElapsedTimer chrono;
         chrono.start();
         Uinsertion->bt_insererClick();
         QCoreApplication::processEvents();
-        return chrono.nsecsElapsed();
+        const qint64 duree = chrono.nsecsElapsed();
+        Uaccueil->commande().SupprimerLigne(1); // from the table and the list
+        QCoreApplication::processEvents();
+        return duree;
     }
 
-    // Chooses the list's first entry, the oldest line (not timed), and presses SUPPRIMER, confirmed.
-    qint64 supprimer() {
-        Usuppression->ComboBox1()->setCurrentIndex(0);
+    // Chooses the line's entry in the list (not timed) and presses SUPPRIMER, confirmed with OK; then puts a line
+    // back, untimed. Zero when the line was not removed.
+    qint64 supprimer(Place place) {
+        TComboBox* liste = Usuppression->ComboBox1();
+        const int n = liste->count();
+        liste->setCurrentIndex(place == Place::Ancienne ? 0 : place == Place::Recente ? n - 1 : n / 2);
         QCoreApplication::processEvents();
-        confirmation::repondreAuProchain(oui);
+        repondreOkALaProchaineQuestion();
         QElapsedTimer chrono;
         chrono.start();
         Usuppression->bt_supprimerClick();
         QCoreApplication::processEvents();
-        return chrono.nsecsElapsed();
+        const qint64 duree = chrono.nsecsElapsed();
+        if (liste->count() != n - 1 || lignes() != n - 1) {
+            return 0;
+        }
+        taper();
+        Uinsertion->bt_insererClick();
+        QCoreApplication::processEvents();
+        return duree;
     }
 
     // Fills the order faster than a user would: the windows repaint once per thousand lines, not after each.
@@ -101,17 +138,30 @@ public:
                 QCoreApplication::processEvents();
             }
         }
+        QCoreApplication::processEvents();
     }
 
-    // Microseconds per operation over a batch of `Lot`, as the median of its parts.
-    template <class Operation> double mesurer(Operation operation) {
+    // Microseconds per operation, the median of the parts' means; negative when an operation failed.
+    template <class Operation> static double mesurer(int parPartie, Operation operation) {
         std::vector<double> parties;
-        for (int p = 0; p < SousLots; ++p) {
-            qint64 total = 0;
-            for (int i = 0; i < Lot / SousLots; ++i) {
-                total += operation();
+        for (int p = -1; p < Parties; ++p) { // part -1 only warms up
+            if (p < 0) {
+                for (int i = 0; i < parPartie; ++i) {
+                    if (operation() <= 0) {
+                        return -1;
+                    }
+                }
+                continue;
             }
-            parties.push_back(static_cast<double>(total) / (Lot / SousLots) / 1000);
+            qint64 total = 0;
+            for (int i = 0; i < parPartie; ++i) {
+                const qint64 duree = operation();
+                if (duree <= 0) {
+                    return -1;
+                }
+                total += duree;
+            }
+            parties.push_back(static_cast<double>(total) / parPartie / 1000);
         }
         std::sort(parties.begin(), parties.end());
         return parties[parties.size() / 2];
@@ -124,10 +174,34 @@ private:
     int numero_ = 0;
 };
 
+struct Figures {
+    double insertion = 0;
+    double suppression[3] = {}; // oldest, middle, newest
+};
+
+Figures mesurerA(Banc& banc, int lignes) {
+    banc.insererJusqua(lignes);
+    Figures f;
+    f.insertion = Banc::mesurer(InsertionsParPartie, [&] { return banc.inserer(); });
+    int i = 0;
+    for (const Place place : {Place::Ancienne, Place::Milieu, Place::Recente}) {
+        f.suppression[i++] = Banc::mesurer(SuppressionsParPartie, [&] { return banc.supprimer(place); });
+    }
+    return f;
+}
+
 } // namespace
+
+// The offscreen platform says, at every question box, what it cannot do for a window; nothing to measure there.
+void taireLaPlateforme(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+    if (!message.startsWith(QLatin1String("This plugin does not support"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, contexte, message)));
+    }
+}
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qInstallMessageHandler(taireLaPlateforme);
     TApplication application(argc, argv);
     const EnsembleFenetres fenetres(application);
     for (TForm* fenetre : {static_cast<TForm*>(Ubienvenue), static_cast<TForm*>(Uaccueil),
@@ -138,36 +212,40 @@ int main(int argc, char** argv) {
     const double memoireVide = pointeMemoireMio();
 
     Banc banc;
-    banc.insererJusqua(1000);
-    const double insertionPetit = banc.mesurer([&] { return banc.inserer(); });
-    const double suppressionPetit = banc.mesurer([&] { return banc.supprimer(); }); // from 2,000 lines to 1,000
-    banc.insererJusqua(100000);
+    const Figures petit = mesurerA(banc, 1000);
+    const Figures grand = mesurerA(banc, 100000);
     const double memoirePleine = pointeMemoireMio();
-    const double insertionGrand = banc.mesurer([&] { return banc.inserer(); });
-    const int avantSuppressions = banc.lignes();
-    const double suppressionGrand = banc.mesurer([&] { return banc.supprimer(); }); // from 101,000 lines
-    while (banc.lignes() > avantSuppressions - 50000) {
-        Usuppression->ComboBox1()->setCurrentIndex(0);
-        confirmation::repondreAuProchain(oui);
-        Usuppression->bt_supprimerClick();
-        if (banc.lignes() % 1000 == 0) {
-            QCoreApplication::processEvents();
-        }
-    }
-    if (Usuppression->ComboBox1()->count() != banc.lignes()) {
+    if (Usuppression->ComboBox1()->count() != Banc::lignes() || Banc::lignes() != 100000) {
         std::printf("the removal list and the grid no longer pair up\n");
         return 2;
     }
+    for (const double d : {petit.insertion, grand.insertion, petit.suppression[0], petit.suppression[1],
+                           petit.suppression[2], grand.suppression[0], grand.suppression[1], grand.suppression[2]}) {
+        if (d <= 0) {
+            std::printf("an operation did not do its work (a removal not confirmed?)\n");
+            return 2;
+        }
+    }
 
-    const double rapportInsertion = insertionGrand / insertionPetit;
-    const double rapportSuppression = suppressionGrand / suppressionPetit;
     std::printf("peak memory (VmHWM): %.1f MiB with no line, %.1f MiB at 100000 lines\n", memoireVide, memoirePleine);
-    std::printf("handler remove at 2000 lines: %.1f us, at 101000 lines: %.1f us (the oldest line, chosen in the "
-                "list)\n",
-                suppressionPetit, suppressionGrand);
-    std::printf("handler remove cost ratio 100000/1000: %.2f\n", rapportSuppression);
-    std::printf("handler insert at 1000 lines: %.1f us, at 100000 lines: %.1f us\n", insertionPetit, insertionGrand);
+    std::printf("SUPPRIMER through the handler, the real question box answered OK by a queued Enter key press; "
+                "sizes held\n");
+    const char* noms[3] = {"oldest", "middle", "newest"};
+    double rapports[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        rapports[i] = grand.suppression[i] / petit.suppression[i];
+        std::printf("handler remove (%s line) at 1000 lines: %.1f us, at 100000 lines: %.1f us\n", noms[i],
+                    petit.suppression[i], grand.suppression[i]);
+    }
+    std::printf("handler remove cost ratio (oldest) 100000/1000: %.2f\n", rapports[0]);
+    std::printf("handler remove cost ratio (newest) 100000/1000: %.2f\n", rapports[2]);
+    std::printf("handler remove cost ratio (middle) 100000/1000: %.2f\n", rapports[1]);
+    const double rapportInsertion = grand.insertion / petit.insertion;
+    std::printf("handler insert at 1000 lines: %.1f us, at 100000 lines: %.1f us (sizes held)\n", petit.insertion,
+                grand.insertion);
     afficherMemoireParLigne(memoireVide, memoirePleine, 100000);
     std::printf("handler insert cost ratio 100000/1000: %.2f\n", rapportInsertion);
-    return rapportInsertion <= RapportMaximal && rapportSuppression <= RapportMaximal ? 0 : 1;
+    const bool tenu = rapportInsertion <= RapportMaximal && std::all_of(std::begin(rapports), std::end(rapports),
+                                                                        [](double r) { return r <= RapportMaximal; });
+    return tenu ? 0 : 1;
 }

@@ -1,6 +1,8 @@
-// Cost of one insertion through the grid's model with the view shown and repainted, at 1,000 and 100,000 lines.
-// The grid paints only the cells on view, so the cost must not grow with the order. Prints, last,
-// "grid insert cost ratio 100000/1000: R".
+// Cost of one insertion into the order grid, shown on the screen, at 1,000 and at 100,000 lines. An insertion is
+// timed from InsererLigne until the event loop has nothing left to do (the view's delayed layout and its repaint
+// included); the line is then removed, untimed, so the order keeps its size all along. Each timed insertion must
+// have repainted the grid. The grid paints only the cells on view, so the cost must not grow with the order. Prints,
+// last, "grid insert cost ratio 100000/1000: R" and fails when R exceeds 1.5.
 
 #include "tstringgrid.h"
 
@@ -10,14 +12,35 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int mesures = 2000;
+constexpr double RapportMaximal = 1.5;
+constexpr int Parties = 5; // the figure is the median of the parts' means
+constexpr int InsertionsParPartie = 400;
 
-// Median of several runs of `mesures` insertions, each followed by a synchronous repaint; nanoseconds per line.
-double coutParInsertion(int lignes) {
+// Counts the paints of the grid's cells.
+class CompteurPeintures : public QObject {
+public:
+    int peintures = 0;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++peintures;
+        }
+        return QObject::eventFilter(objet, event);
+    }
+};
+
+struct Mesure {
+    double microsecondes = 0;
+    bool toujoursRepeinte = true;
+};
+
+Mesure coutParInsertion(int lignes) {
     TStringGrid grille;
     grille.resize(545, 249);
     grille.EcrireEntete();
@@ -26,21 +49,36 @@ double coutParInsertion(int lignes) {
     }
     grille.show();
     grille.setCelluleCourante(1, 5);
+    CompteurPeintures compteur;
+    grille.viewport()->installEventFilter(&compteur);
     QApplication::processEvents();
 
-    std::vector<double> essais;
-    for (int essai = 0; essai < 5; ++essai) {
-        QElapsedTimer chrono;
-        chrono.start();
-        for (int i = 0; i < mesures; ++i) {
+    Mesure mesure;
+    std::vector<double> parties;
+    for (int partie = 0; partie < Parties + 1; ++partie) { // the first part only warms up
+        qint64 total = 0;
+        for (int i = 0; i < InsertionsParPartie; ++i) {
+            const int avant = compteur.peintures;
+            QElapsedTimer chrono;
+            chrono.start();
             grille.InsererLigne({"Nouveau film", "2", "5"});
-            grille.viewport()->repaint();
+            QApplication::processEvents();
+            total += chrono.nsecsElapsed();
+            mesure.toujoursRepeinte = mesure.toujoursRepeinte && compteur.peintures > avant;
+            grille.SupprimerLigne(1); // the line just inserted, back out untimed
+            QApplication::processEvents();
         }
-        essais.push_back(static_cast<double>(chrono.nsecsElapsed()) / mesures);
-        QApplication::processEvents();
+        if (partie > 0) {
+            parties.push_back(static_cast<double>(total) / InsertionsParPartie / 1000);
+        }
     }
-    std::sort(essais.begin(), essais.end());
-    return essais[essais.size() / 2];
+    if (grille.tableau().RowCount() != lignes + 1) {
+        std::printf("the grid does not hold %d lines\n", lignes);
+        mesure.toujoursRepeinte = false;
+    }
+    std::sort(parties.begin(), parties.end());
+    mesure.microsecondes = parties[parties.size() / 2];
+    return mesure;
 }
 
 } // namespace
@@ -50,10 +88,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Windows"));
 
-    const double petit = coutParInsertion(1000);
-    const double grand = coutParInsertion(100000);
-    std::printf("grid insert + repaint at 1000 lines: %.1f us\n", petit / 1000.0);
-    std::printf("grid insert + repaint at 100000 lines: %.1f us\n", grand / 1000.0);
-    std::printf("grid insert cost ratio 100000/1000: %.2f\n", grand / petit);
-    return grand / petit <= 1.5 ? 0 : 1;
+    const Mesure petit = coutParInsertion(1000);
+    const Mesure grand = coutParInsertion(100000);
+    for (const auto& [lignes, m] : {std::pair{1000, petit}, std::pair{100000, grand}}) {
+        std::printf("grid insert, event loop and repaint at %d lines (held): %.1f us, grid repainted after every "
+                    "insertion: %s\n",
+                    lignes, m.microsecondes, m.toujoursRepeinte ? "yes" : "NO");
+    }
+    const double rapport = grand.microsecondes / petit.microsecondes;
+    std::printf("grid insert cost ratio 100000/1000: %.2f\n", rapport);
+    return rapport <= RapportMaximal && petit.toujoursRepeinte && grand.toujoursRepeinte ? 0 : 1;
 }

@@ -1,13 +1,105 @@
 // The program as app/main.cpp starts it, with a probe that reports the welcome window's first paint.
+//
+// With the argument --apparitions it goes on after that paint, as a user would: SUIVANT, REMPLIR and SUPPRIMER are
+// clicked (mouse press and release on the button), and for each the time from the click to the end of the first
+// paint of the window it shows is taken; each window is then closed by its QUITTER and shown again by the same
+// button, for its second showing. It prints one more line, the six times in nanoseconds: home, home again, entry,
+// entry again, removal, removal again.
 
+#include "accueil.h"
 #include "bienvenue.h"
 #include "ensemblefenetres.h"
+#include "insertion.h"
 #include "premierepeinture.h"
+#include "suppresion.h"
 #include "tapplication.h"
 
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void cliquer(const QWidget* fenetre, const char* bouton) {
+    auto* b = fenetre->findChild<QAbstractButton*>(QString::fromLatin1(bouton));
+    if (!b) {
+        std::fprintf(stderr, "no button %s\n", bouton);
+        QCoreApplication::exit(2);
+        return;
+    }
+    const QPointF centre = QRectF(b->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent clic(type, centre, b->mapToGlobal(centre), Qt::LeftButton,
+                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(b, &clic);
+    }
+}
+
+// One showing: a click on `bouton` of `depuis` shows `fenetre`.
+struct Apparition {
+    QWidget* depuis;
+    const char* bouton;
+    QWidget* fenetre;
+};
+
+class Apparitions {
+public:
+    Apparitions() {
+        for (auto [depuis, bouton, fenetre] :
+             {Apparition{Ubienvenue, "bt_suivant", Uaccueil}, Apparition{Uaccueil, "bt_inserer", Uinsertion},
+              Apparition{Uaccueil, "bt_supprimer", Usuppression}}) {
+            etapes_.push_back({depuis, bouton, fenetre});
+            etapes_.push_back({depuis, bouton, fenetre}); // after QUITTER on the window: its second showing
+        }
+    }
+
+    void suivante() {
+        if (prochaine_ == etapes_.size()) {
+            for (const qint64 d : durees_) {
+                std::printf("%lld ", static_cast<long long>(d));
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        const Apparition etape = etapes_[prochaine_++];
+        if (prochaine_ % 2 == 0) {
+            cliquer(etape.fenetre, "bt_quitter");
+        }
+        // Whatever the last step left to do (a window beneath repainted, the frame taken into account) is done
+        // before the next click.
+        QTimer::singleShot(100, [this, etape] {
+            const qint64 clic = premierepeinture::maintenantNs();
+            premierepeinture::apresPeinture(etape.fenetre, [this, clic](qint64 fin) {
+                durees_.push_back(fin - clic);
+                suivante();
+            });
+            cliquer(etape.depuis, etape.bouton);
+        });
+    }
+
+private:
+    std::vector<Apparition> etapes_;
+    std::vector<qint64> durees_;
+    std::size_t prochaine_ = 0;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const bool apparitions = argc > 1 && std::strcmp(argv[1], "--apparitions") == 0;
     TApplication application(argc, argv);
     const EnsembleFenetres fenetres(application);
-    premierepeinture::guetter(Ubienvenue);
+    Apparitions suite;
+    if (apparitions) {
+        premierepeinture::guetter(Ubienvenue, [&suite] { suite.suivante(); });
+    } else {
+        premierepeinture::guetter(Ubienvenue);
+    }
     return application.Run();
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdio>
@@ -17,11 +19,12 @@ qint64 maintenantNs() {
 
 namespace {
 
-// The window and its controls paint in one pass; an event posted from its first paint is handled once that pass
-// (pictures included) is over, so the time taken then covers the whole first frame.
+// The window and its controls paint in one pass; an event posted from its paint is handled once that pass
+// (pictures included) is over, so the time taken then covers the whole frame.
 class Guetteur : public QObject {
 public:
-    explicit Guetteur(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
+    Guetteur(QWidget* fenetre, std::function<void(qint64)> ensuite)
+        : QObject(fenetre), fenetre_(fenetre), ensuite_(std::move(ensuite)) {}
 
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override {
@@ -37,21 +40,39 @@ protected:
         if (event->type() != QEvent::User) {
             return QObject::event(event);
         }
-        std::printf("%lld\n", static_cast<long long>(maintenantNs()));
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
+        const qint64 fin = maintenantNs();
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+        ensuite_(fin);
         return true;
     }
 
 private:
     QWidget* fenetre_;
+    std::function<void(qint64)> ensuite_;
     bool peinte_ = false;
 };
 
 } // namespace
 
-void guetter(QWidget* fenetre) {
-    QCoreApplication::instance()->installEventFilter(new Guetteur(fenetre));
+void apresPeinture(QWidget* fenetre, std::function<void(qint64)> ensuite) {
+    QCoreApplication::instance()->installEventFilter(new Guetteur(fenetre, std::move(ensuite)));
+}
+
+void guetter(QWidget* fenetre, std::function<void()> ensuite) {
+    apresPeinture(fenetre, [fenetre = QPointer<QWidget>(fenetre), ensuite = std::move(ensuite)](qint64 fin) {
+        std::printf("%lld\n", static_cast<long long>(fin));
+        std::fflush(stdout);
+        // Asked for once by the benchmark, to check that both programs show the same window.
+        if (const QString image = qEnvironmentVariable("PREMIERE_PEINTURE_IMAGE"); !image.isEmpty() && fenetre) {
+            fenetre->grab().save(image);
+        }
+        if (ensuite) {
+            ensuite();
+        } else {
+            QCoreApplication::exit(0);
+        }
+    });
 }
 
 } // namespace premierepeinture

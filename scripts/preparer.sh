@@ -6,6 +6,11 @@ paquets=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
+    # xcb sets the window-manager hints Qt has no interface for; Qt's own texts (menus, dialogs) in French.
+    libxcb1-dev qt6-translations-l10n
+    # The tests that need a real desktop: a virtual X server, a window manager, xprop to see it is ready and
+    # xdotool for real key presses and clicks.
+    xvfb openbox x11-utils xdotool
     # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
     desktop-file-utils dpkg-dev
     fonts-dejavu-core

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, with no display needed; then builds a second time with
-# AddressSanitizer and UndefinedBehaviorSanitizer (in ./build-asan) and runs every test again under them.
+# Installs what is missing, builds and runs every test, with no display needed: most on Qt's offscreen platform, and
+# those that need a real desktop (label "x11") on a virtual X server with a window manager that scripts/bureau_x.sh
+# starts for them and stops afterwards. Then builds a second time with AddressSanitizer and
+# UndefinedBehaviorSanitizer (in ./build-asan) and runs every test again under them, the same way.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/preparer.sh"
@@ -9,8 +11,13 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
+tester() { # tester BUILD_FOLDER
+    ctest --test-dir "$1" --output-on-failure --timeout 600 --label-exclude x11
+    "$racine/scripts/bureau_x.sh" ctest --test-dir "$1" --output-on-failure --timeout 600 --label-regex x11
+}
+
 "$racine/scripts/construire.sh" "$racine/build"
-ctest --test-dir "$racine/build" --output-on-failure --timeout 600
+tester "$racine/build"
 
 # The benchmarks are left out of this build: they measure nothing meaningful under the sanitizers. -O1 builds a
 # quarter faster than -O2 and runs the tests as fast; without NDEBUG the assertions are checked too.
@@ -19,4 +26,4 @@ ctest --test-dir "$racine/build" --output-on-failure --timeout 600
 # Leaks are reported too; undefined behaviour stops the test at once, with its stack.
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$racine/build-asan" --output-on-failure --timeout 600
+tester "$racine/build-asan"

@@ -179,8 +179,8 @@ void TestDispositions::ordreDeTabulation() {
 }
 
 void TestDispositions::etiquettesProchesDeLeurLargeur() {
-    // A label sizes itself to its caption: with the fonts found here it stays within 5 % of its stored width, and
-    // runs over no control it did not run over as stored.
+    // A label sizes itself to its caption: with the fonts found here it stays within 5 % of its stored width and
+    // 2 px of its stored height, and runs over no control it did not run over as stored.
     QFETCH(QString, nom);
     const Fenetre& attendue = fenetre(nom);
     TForm* f = outils::fenetreParNom(nom);
@@ -194,6 +194,10 @@ void TestDispositions::etiquettesProchesDeLeurLargeur() {
                                                .arg(etiquette->width())
                                                .arg(c.place.width())
                                                .arg(QFontInfo(etiquette->font()).family())));
+        QVERIFY2(
+            std::abs(etiquette->height() - c.place.height()) <= 2,
+            qPrintable(
+                QStringLiteral("%1: %2 px high for %3").arg(c.nom).arg(etiquette->height()).arg(c.place.height())));
         for (const Controle& autre : attendue.controles) {
             if (&autre == &c || c.place.intersects(autre.place))
                 continue;

@@ -52,6 +52,12 @@ void installerSubstituts() {
     }
 }
 
+QFont policeDesFenetres() {
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPixelSize(11);
+    return police;
+}
+
 void appliquerHauteur(QWidget* controle) {
     const QVariant hauteur = controle->property("FontHeight");
     if (!hauteur.isValid()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 
 class QWidget;
@@ -13,6 +14,9 @@ void installerSubstituts();
 
 // Candidates for one family, best first, as tried when the family itself is missing.
 [[nodiscard]] QStringList candidats(const QString& famille);
+
+// The font that every window's layout gives the window: "MS Sans Serif", 11 px high.
+[[nodiscard]] QFont policeDesFenetres();
 
 // Layouts store a font's character height in pixels as a negative "FontHeight" property
 // (-19 is 19 px); Designer only knows point sizes, so apply it here.

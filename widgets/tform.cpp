@@ -1,5 +1,6 @@
 #include "tform.h"
 
+#include "fenetrex11.h"
 #include "gestionnaire.h"
 #include "polices.h"
 #include "timage.h"
@@ -43,6 +44,7 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     disposition->addWidget(m_zone);
 
     connect(qApp, &QApplication::focusChanged, this, &TForm::changementFocus);
+    fenetrex11::suivreLesCadres();
 }
 
 void TForm::Show() {
@@ -68,6 +70,32 @@ void TForm::construire() {
     resize(m_disposition.size());
 }
 
+bool TForm::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::DynamicPropertyChange:
+        // The layout gives the window its font, then its height, then builds the controls: with the font complete
+        // before them, the controls that measure text as they are made (grid headers, edit fields) load one font.
+        if (static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "FontHeight") {
+            polices::appliquerHauteur(this);
+        }
+        break;
+    case QEvent::Polish:
+        // Just before the window is first shown: a window that stays hidden measures no text.
+        ajusterEtiquettes();
+        break;
+    default:
+        break;
+    }
+    const bool resultat = QWidget::event(e);
+    // The window manager draws the frame only once it has taken the window in hand: its size reaches the program
+    // with a move of the window (the manager reparents it) or with the announcement of its frame, whichever comes,
+    // however late.
+    if (m_cadreAttendu && (e->type() == QEvent::Move || e->type() == fenetrex11::evenementCadre())) {
+        compenserCadre();
+    }
+    return resultat;
+}
+
 void TForm::deplacerControles() {
     const auto enfants = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* controle : enfants) {
@@ -80,12 +108,20 @@ void TForm::deplacerControles() {
         controle->setGeometry(place);
         controle->setVisible(!cache);
         polices::appliquerHauteur(controle);
+    }
+}
+
+// Labels and static texts take the size of their captions, and the scrolled area grows to hold them.
+void TForm::ajusterEtiquettes() {
+    const auto controles = m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* controle : controles) {
         if (auto* etiquette = qobject_cast<TLabel*>(controle)) {
             etiquette->ajusterTaille();
         } else if (auto* texte = qobject_cast<TStaticText*>(controle)) {
             texte->ajusterTaille();
         }
     }
+    ajusterClient();
 }
 
 // Pictures and labels are painted by the window itself, beneath every other control, in
@@ -223,16 +259,24 @@ void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_premiereApparition) {
         m_premiereApparition = false;
-        QTimer::singleShot(0, this, &TForm::compenserCadre);
+        m_cadreAttendu = true;
+        // Where the platform knows the frame at once, the window is on the screen with it after this event.
+        QTimer::singleShot(0, this, [this] {
+            if (m_cadreAttendu) {
+                compenserCadre();
+            }
+        });
     }
 }
 
-// The stored size is the outer size, frame and title bar included; the frame is known only
-// once the window is on the screen.
+// The stored size is the outer size, frame and title bar included: corrected once, when the frame is first known.
+// Without a window manager there is no frame and the client area keeps the stored size.
 void TForm::compenserCadre() {
     const QSize cadre = frameGeometry().size() - geometry().size();
-    if (cadre.width() > 0 || cadre.height() > 0) {
-        resize(m_disposition.size() - cadre);
-        move(m_disposition.topLeft());
+    if ((cadre.width() <= 0 && cadre.height() <= 0) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        return; // no frame yet, or the manager sizes the window itself for now
     }
+    m_cadreAttendu = false;
+    resize(m_disposition.size() - cadre);
+    move(m_disposition.topLeft());
 }

@@ -12,7 +12,8 @@ class QScrollArea;
 
 // A top-level window built from its Designer layout. The subclass calls ui.setupUi(this)
 // and then construire(), which moves the controls into a scrolling client area, applies the
-// stored fonts, sizes labels to their captions, sets the tab order and the stored place.
+// stored fonts, sets the tab order and the stored place. Labels are sized to their captions
+// when the window is about to be shown for the first time: a hidden window measures no text.
 //
 // Layout conventions read by construire():
 //  - on the window: dynamic properties "Left" and "Top" (outer top-left corner on screen),
@@ -54,6 +55,7 @@ signals:
 protected:
     void construire();
 
+    bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -63,6 +65,7 @@ private:
     void appliquerOrdreTabulation();
     void placerGraphiquesDessous();
     void ajusterClient();
+    void ajusterEtiquettes();
     void changementFocus(QWidget* ancien, QWidget* nouveau);
     void deplacerFocus(bool suivant, bool arretsSeulement);
     void donnerFocus(QWidget* controle, Qt::FocusReason raison);
@@ -76,5 +79,6 @@ private:
     QPointer<QWidget> m_dernier;
     QRect m_disposition;
     bool m_premiereApparition = true;
+    bool m_cadreAttendu = false; // shown, its outer size not yet corrected for the frame
     std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_gestionnairesEntree;
 };

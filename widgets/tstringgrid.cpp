@@ -10,13 +10,14 @@
 #include <utility>
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new ModeleTableau(this)) {
-    QTableView::setModel(modele_);
-    setItemDelegate(new DessinCellule(this));
+    // Hidden before the model comes, the headers never measure their sections' texts.
     for (QHeaderView* entete : {horizontalHeader(), verticalHeader()}) {
         entete->hide();
         entete->setMinimumSectionSize(1);
         entete->setSectionResizeMode(QHeaderView::Fixed);
     }
+    QTableView::setModel(modele_);
+    setItemDelegate(new DessinCellule(this));
     // A section holds its cell and the line after it.
     horizontalHeader()->setDefaultSectionSize(LargeurColonne + Trait);
     verticalHeader()->setDefaultSectionSize(HauteurRangee + Trait);

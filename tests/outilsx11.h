@@ -1,0 +1,132 @@
+#pragma once
+
+// Helpers for the tests that run on a real X server with a window manager (scripts/bureau_x.sh starts both): real
+// key presses and mouse clicks sent through the server as a keyboard and a mouse send them (xdotool, through the
+// XTEST extension), and the window manager's view of a window (its frame, its EWMH properties).
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <xcb/xcb.h>
+
+namespace x11 {
+
+inline xcb_connection_t* connexion() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_atom_t atome(const char* nom) {
+    xcb_connection_t* c = connexion();
+    xcb_intern_atom_reply_t* reponse =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(nom)), nom), nullptr);
+    const xcb_atom_t atome = reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reponse);
+    return atome;
+}
+
+// A 32-bit property of a window (atoms, cardinals, window ids), empty when the window does not have it.
+inline QList<quint32> propriete(xcb_window_t fenetre, const char* nom) {
+    xcb_connection_t* c = connexion();
+    QList<quint32> valeurs;
+    xcb_get_property_reply_t* reponse = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, fenetre, atome(nom), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+    if (reponse && reponse->format == 32) {
+        const auto* donnees = static_cast<const quint32*>(xcb_get_property_value(reponse));
+        const int n = xcb_get_property_value_length(reponse) / 4;
+        for (int i = 0; i < n; ++i) {
+            valeurs << donnees[i];
+        }
+    }
+    free(reponse);
+    return valeurs;
+}
+
+// Whether the X server sends the keyboard to this window: the program may take a window for active before the window
+// manager has given it the input focus, and keys sent meanwhile go elsewhere.
+inline bool aLeClavier(const QWidget* fenetre) {
+    xcb_connection_t* c = connexion();
+    xcb_get_input_focus_reply_t* reponse = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool oui = reponse && reponse->focus == static_cast<xcb_window_t>(fenetre->winId());
+    free(reponse);
+    return oui;
+}
+
+inline xcb_window_t racine() {
+    return xcb_setup_roots_iterator(xcb_get_setup(connexion())).data->root;
+}
+
+// Whether the window manager says it supports an EWMH hint or state.
+inline bool gereParLeGestionnaire(const char* nom) {
+    return propriete(racine(), "_NET_SUPPORTED").contains(atome(nom));
+}
+
+// The window's frame as the window manager draws it: its client rectangle widened by the _NET_FRAME_EXTENTS the
+// manager announced (left, right, top, bottom); an empty rectangle while it has announced none.
+inline QRect cadreAnnonce(const QWidget* fenetre) {
+    const QList<quint32> marges = propriete(static_cast<xcb_window_t>(fenetre->winId()), "_NET_FRAME_EXTENTS");
+    if (marges.size() != 4) {
+        return {};
+    }
+    const QRect client = fenetre->geometry();
+    return client.adjusted(-int(marges[0]), -int(marges[2]), int(marges[1]), int(marges[3]));
+}
+
+// Sends real key presses to a window, e.g. {"KP_Enter"} or {"alt+F4"}, once the X server sends it the keyboard.
+inline bool touches(const QWidget* fenetre, const QStringList& noms) {
+    if (!QTest::qWaitFor([fenetre] { return aLeClavier(fenetre); }, 5000)) {
+        return false;
+    }
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + noms);
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// A real click of a mouse button (1 left, 3 right) at a point of the screen.
+inline bool clic(QPoint ecran, int bouton) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
+                   QString::number(ecran.y()), QStringLiteral("click"), QString::number(bouton)});
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// Runs an action once a modal window (a question, an error box) is open and active: the code under test is then
+// inside the modal window's own event loop.
+inline void quandModale(std::function<void(QWidget*)> action) {
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(20);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action = std::move(action)] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale && modale->isVisible() && QApplication::activeWindow() == modale) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(modale);
+        }
+    });
+    minuterie->start();
+}
+
+// Runs an action once a popup menu is open (a context menu may run a loop of its own until it closes).
+inline void quandMenu(std::function<void(QMenu*)> action) {
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(20);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action = std::move(action)] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && menu->isVisible()) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(menu);
+        }
+    });
+    minuterie->start();
+}
+
+} // namespace x11
