@@ -85,7 +85,11 @@ bool TForm::event(QEvent* e) {
     default:
         break;
     }
-    return QWidget::event(e);
+    const bool resultat = QWidget::event(e);
+    if (m_cadreAttendu && (e->type() == QEvent::Move || e->type() == fenetrex11::evenementCadre())) {
+        compenserCadre();
+    }
+    return resultat;
 }
 
 void TForm::deplacerControles() {
@@ -263,13 +267,6 @@ void TForm::showEvent(QShowEvent* event) {
 
 // The window manager draws the frame only once it has taken the window in hand: its size reaches the program with a
 // move of the window (the manager reparents it) or with the announcement of its frame, whichever comes, however late.
-bool TForm::event(QEvent* event) {
-    const bool resultat = QWidget::event(event);
-    if (m_cadreAttendu && (event->type() == QEvent::Move || event->type() == fenetrex11::evenementCadre())) {
-        compenserCadre();
-    }
-    return resultat;
-}
 
 // The stored size is the outer size, frame and title bar included: corrected once, when the frame is first known.
 // Without a window manager there is no frame and the client area keeps the stored size.

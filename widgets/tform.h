@@ -58,7 +58,6 @@ protected:
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
