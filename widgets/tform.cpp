@@ -86,6 +86,9 @@ bool TForm::event(QEvent* e) {
         break;
     }
     const bool resultat = QWidget::event(e);
+    // The window manager draws the frame only once it has taken the window in hand: its size reaches the program
+    // with a move of the window (the manager reparents it) or with the announcement of its frame, whichever comes,
+    // however late.
     if (m_cadreAttendu && (e->type() == QEvent::Move || e->type() == fenetrex11::evenementCadre())) {
         compenserCadre();
     }
@@ -264,9 +267,6 @@ void TForm::showEvent(QShowEvent* event) {
         });
     }
 }
-
-// The window manager draws the frame only once it has taken the window in hand: its size reaches the program with a
-// move of the window (the manager reparents it) or with the announcement of its frame, whichever comes, however late.
 
 // The stored size is the outer size, frame and title bar included: corrected once, when the frame is first known.
 // Without a window manager there is no frame and the client area keeps the stored size.
