@@ -42,7 +42,7 @@ struct Mesure {
 
 Mesure coutParInsertion(int lignes) {
     TStringGrid grille;
-    grille.resize(545, 249);
+    grille.resize(TStringGrid::TailleSurLAccueil);
     grille.EcrireEntete();
     for (int i = 0; i < lignes; ++i) {
         grille.InsererLigne({"Film numéro " + std::to_string(i), "1", "9,90"});

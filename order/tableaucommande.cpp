@@ -81,10 +81,11 @@ void TTableauCommande::SetCelluleCourante(std::int32_t col, std::int32_t row) {
 }
 
 void TTableauCommande::EcrireEntete() {
-    SetCells(0, 0, "Nom du film");
-    SetCells(1, 0, "Quantité");
-    SetCells(2, 0, "Prix unitaire");
-    SetCells(3, 0, "Total");
+    static constexpr std::array<const char*, ColonnesEntete> textes{"Nom du film", "Quantité", "Prix unitaire",
+                                                                    "Total"};
+    for (std::int32_t c = 0; c < ColonnesEntete; ++c) {
+        SetCells(c, 0, textes[c]);
+    }
 }
 
 void TTableauCommande::InsererLigne(const LigneCommande& ligne) {

@@ -20,6 +20,10 @@
 class TTableauCommande {
 public:
     static constexpr std::int32_t ColCount = 5;
+    // Name, quantity and unit price: the columns that move with their line.
+    static constexpr std::int32_t ColonnesMobiles = 3;
+    // The header texts fill columns 0 to 3, "Total" last; column 4 has none.
+    static constexpr std::int32_t ColonnesEntete = 4;
 
     [[nodiscard]] const std::string& Cells(std::int32_t col, std::int32_t row) const;
     // Negative indexes name no cell and are ignored.
@@ -43,7 +47,6 @@ public:
     [[nodiscard]] LigneCommande Ligne(std::int32_t row) const;
 
 private:
-    static constexpr std::int32_t ColonnesMobiles = 3; // name, quantity, unit price move with their line
     using Rangee = std::array<std::string, ColonnesMobiles>;
     using Cle = std::pair<std::int32_t, std::int32_t>; // (row, column)
 

@@ -33,7 +33,7 @@ void ModeleTableau::signalerTextes(int premiereRangee, int derniereRangee, int d
 
 void ModeleTableau::EcrireEntete() {
     tableau_.EcrireEntete();
-    signalerTextes(0, 0, 3);
+    signalerTextes(0, 0, TTableauCommande::ColonnesEntete - 1);
 }
 
 void ModeleTableau::InsererLigne(const LigneCommande& ligne) {
@@ -44,7 +44,7 @@ void ModeleTableau::InsererLigne(const LigneCommande& ligne) {
     endInsertRows();
     tableau_.InsererLigne(ligne);
     emit ligneInseree();
-    signalerTextes(1, nouvelle - 1, 2);
+    signalerTextes(1, nouvelle - 1, TTableauCommande::ColonnesMobiles - 1);
     emit compteChange();
 }
 
@@ -59,6 +59,6 @@ void ModeleTableau::SupprimerLigne(int row) {
     endRemoveRows();
     tableau_.SupprimerLigne(row);
     emit ligneSupprimee();
-    signalerTextes(row, compte - 2, 2);
+    signalerTextes(row, compte - 2, TTableauCommande::ColonnesMobiles - 1);
     emit compteChange();
 }

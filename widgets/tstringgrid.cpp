@@ -222,7 +222,8 @@ void TStringGrid::mouseMoveEvent(QMouseEvent* e) {
     if (viewport()->rect().contains(pointeur_)) {
         defilement_.stop();
     } else if (!defilement_.isActive()) {
-        defilement_.start(60, this); // keeps growing the selection while the pointer stays past an edge
+        defilement_.start(IntervalleDefilement,
+                          this); // keeps growing the selection while the pointer stays past an edge
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QPoint>
+#include <QSize>
 #include <QTableView>
 
 // The order grid: a table view over an order table (its own until it is given another) that behaves as a classic string
@@ -16,6 +17,10 @@ public:
     static constexpr int LargeurColonne = 135;
     static constexpr int HauteurRangee = 24;
     static constexpr int Trait = 1;
+    // While a drag holds the pointer past an edge, the selection grows and the view scrolls at this pace.
+    static constexpr int IntervalleDefilement = 60; // ms
+    // The grid's size on the home window, for a grid built alone.
+    static constexpr QSize TailleSurLAccueil{545, 249};
 
     explicit TStringGrid(QWidget* parent = nullptr);
 
