@@ -137,3 +137,5 @@ private:
 };
 
 } // namespace outils
+
+Q_DECLARE_METATYPE(outils::Reponse)

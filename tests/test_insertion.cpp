@@ -72,7 +72,7 @@ private slots:
         liste()->setCurrentIndex(0);
         inserer("C", "1", "1");
         QCOMPARE(liste()->currentIndex(), 0);
-        QVERIFY(listeEtTableauAppaires());
+        QCOMPARE(entrees(), QStringList({"A 1 1", "B 1 1", "C 1 1"}));
     }
 
     // A list that cannot take the entry leaves the line in neither place, and the error box says so.

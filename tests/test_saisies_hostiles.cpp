@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(cellule(1, 2), quantite);
         QCOMPARE(cellule(2, 2), pu);
         QCOMPARE(liste()->itemText(1), nom + ' ' + quantite + ' ' + pu);
-        QVERIFY(listeEtTableauAppaires());
+        QCOMPARE(entrees(), QStringList({"Avant 1 1", nom + ' ' + quantite + ' ' + pu, "Après 3 3"}));
 
         liste()->setCurrentIndex(1);
         const ProchainDialogue dialogue(parTouche(Qt::Key_Return));
