@@ -45,15 +45,15 @@ protected:
 // A grid on the screen holding `lignes` lines, and what one timed insertion costs it.
 class Banc {
 public:
-    explicit Banc(int lignes) : lignes_(lignes) {
-        grille_.resize(TStringGrid::TailleSurLAccueil);
-        grille_.EcrireEntete();
+    explicit Banc(int lignes) : m_lignes(lignes) {
+        m_grille.resize(TStringGrid::TailleSurLAccueil);
+        m_grille.EcrireEntete();
         for (int i = 0; i < lignes; ++i) {
-            grille_.InsererLigne({"Film numéro " + std::to_string(i), "1", "9,90"});
+            m_grille.InsererLigne({"Film numéro " + std::to_string(i), "1", "9,90"});
         }
-        grille_.show();
-        grille_.setCelluleCourante(1, 5);
-        grille_.viewport()->installEventFilter(&compteur_);
+        m_grille.show();
+        m_grille.setCelluleCourante(1, 5);
+        m_grille.viewport()->installEventFilter(&m_compteur);
         QApplication::processEvents();
     }
 
@@ -61,28 +61,28 @@ public:
     double partie() {
         qint64 total = 0;
         for (int i = 0; i < InsertionsParPartie; ++i) {
-            const int avant = compteur_.peintures;
+            const int avant = m_compteur.peintures;
             QElapsedTimer chrono;
             chrono.start();
-            grille_.InsererLigne({"Nouveau film", "2", "5"});
+            m_grille.InsererLigne({"Nouveau film", "2", "5"});
             QApplication::processEvents();
             total += chrono.nsecsElapsed();
-            toujoursRepeinte_ = toujoursRepeinte_ && compteur_.peintures > avant;
-            grille_.SupprimerLigne(1); // the line just inserted, back out untimed
+            m_toujoursRepeinte = m_toujoursRepeinte && m_compteur.peintures > avant;
+            m_grille.SupprimerLigne(1); // the line just inserted, back out untimed
             QApplication::processEvents();
         }
         return static_cast<double>(total) / InsertionsParPartie / 1000;
     }
 
     [[nodiscard]] bool toujoursRepeinte() const {
-        return toujoursRepeinte_ && grille_.tableau().RowCount() == lignes_ + 1;
+        return m_toujoursRepeinte && m_grille.tableau().RowCount() == m_lignes + 1;
     }
 
 private:
-    int lignes_;
-    TStringGrid grille_;
-    CompteurPeintures compteur_;
-    bool toujoursRepeinte_ = true;
+    int m_lignes;
+    TStringGrid m_grille;
+    CompteurPeintures m_compteur;
+    bool m_toujoursRepeinte = true;
 };
 
 } // namespace
