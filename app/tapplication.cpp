@@ -21,6 +21,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
         installTranslator(textesDeQt);
     }
     m_titre = titreDepuisFichier(applicationFilePath());
+    boiteerreur::definirTitre(m_titre);
 
     QIcon icone;
     for (const int taille : {16, 32, 48, 64, 128, 256}) {
@@ -60,9 +61,10 @@ int TApplication::Run() {
 }
 
 void TApplication::signalerErreur(const QString& message) {
-    boiteerreur::afficher(activeWindow(), m_titre, message);
+    boiteerreur::signaler(message);
 }
 
+// Handlers report their own errors (gestionnaire::executer); this catches only what escapes elsewhere.
 bool TApplication::notify(QObject* destinataire, QEvent* event) {
     // Every widget asks to be polished (its style applied) once the event loop runs, hidden or not. A hidden window
     // of ours has no need of it yet: showing a window polishes it with all its controls first.

@@ -80,9 +80,9 @@ enum class Place { Ancienne, Milieu, Recente };
 class Banc {
 public:
     Banc()
-        : nom_(Uinsertion->findChild<QLineEdit*>(QStringLiteral("zs_nom"))),
-          quantite_(Uinsertion->findChild<QLineEdit*>(QStringLiteral("zs_quantite"))),
-          pu_(Uinsertion->findChild<QLineEdit*>(QStringLiteral("zs_pu"))) {}
+        : m_nom(Uinsertion->findChild<QLineEdit*>(QStringLiteral("zs_nom"))),
+          m_quantite(Uinsertion->findChild<QLineEdit*>(QStringLiteral("zs_quantite"))),
+          m_pu(Uinsertion->findChild<QLineEdit*>(QStringLiteral("zs_pu"))) {}
 
     [[nodiscard]] static int lignes() { return Uaccueil->montableau()->tableau().RowCount() - 1; }
 
@@ -124,10 +124,10 @@ public:
     // Fills the order faster than a user would: the windows repaint once per thousand lines, not after each.
     // A different line each time, accents included.
     void taper() {
-        ++numero_;
-        nom_->setText(QStringLiteral("Film n°%1 %2").arg(numero_).arg(QString(numero_ % 7 + 1, QChar(u'é'))));
-        quantite_->setText(QString::number(numero_ % 12 + 1));
-        pu_->setText(QStringLiteral("%1,%2").arg(numero_ % 40 + 3).arg(numero_ % 100));
+        ++m_numero;
+        m_nom->setText(QStringLiteral("Film n°%1 %2").arg(m_numero).arg(QString(m_numero % 7 + 1, QChar(u'é'))));
+        m_quantite->setText(QString::number(m_numero % 12 + 1));
+        m_pu->setText(QStringLiteral("%1,%2").arg(m_numero % 40 + 3).arg(m_numero % 100));
     }
 
     void insererJusqua(int n) {
@@ -168,10 +168,10 @@ public:
     }
 
 private:
-    QLineEdit* nom_;
-    QLineEdit* quantite_;
-    QLineEdit* pu_;
-    int numero_ = 0;
+    QLineEdit* m_nom;
+    QLineEdit* m_quantite;
+    QLineEdit* m_pu;
+    int m_numero = 0;
 };
 
 struct Figures {

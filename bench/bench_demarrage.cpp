@@ -49,7 +49,7 @@ double mediane(std::vector<double> valeurs) {
 
 class Banc {
 public:
-    Banc(QString programme, QString temoin) : programme_(std::move(programme)), temoin_(std::move(temoin)) {}
+    Banc(QString programme, QString temoin) : m_programme(std::move(programme)), m_temoin(std::move(temoin)) {}
 
     // Launches one program and reads what its probe prints.
     std::optional<Lancement> lancer(const QProcessEnvironment& environnement, const QString& chemin,
@@ -85,11 +85,11 @@ public:
         const QString imageProgramme = dossier.filePath(QStringLiteral("programme.png"));
         const QString imageTemoin = dossier.filePath(QStringLiteral("temoin.png"));
         environnement.insert(QStringLiteral("PREMIERE_PEINTURE_IMAGE"), imageProgramme);
-        if (!lancer(environnement, programme_)) {
+        if (!lancer(environnement, m_programme)) {
             return false;
         }
         environnement.insert(QStringLiteral("PREMIERE_PEINTURE_IMAGE"), imageTemoin);
-        if (!lancer(environnement, temoin_)) {
+        if (!lancer(environnement, m_temoin)) {
             return false;
         }
         const QImage a = QImage(imageProgramme).convertToFormat(QImage::Format_RGB32);
@@ -119,7 +119,7 @@ public:
         for (int i = 0; i < lancements; ++i) {
             for (const bool programmeDabord : {i % 2 == 0, i % 2 != 0}) {
                 const auto l =
-                    programmeDabord ? lancer(environnement, programme_, arguments) : lancer(environnement, temoin_);
+                    programmeDabord ? lancer(environnement, m_programme, arguments) : lancer(environnement, m_temoin);
                 if (!l) {
                     return std::nullopt;
                 }
@@ -134,30 +134,30 @@ public:
     }
 
 private:
-    QString programme_;
-    QString temoin_;
+    QString m_programme;
+    QString m_temoin;
 };
 
 // An X server of our own on the first free display among :91 to :95, stopped (by its process) when this ends.
 class ServeurX {
 public:
     ServeurX() {
-        for (int n = 91; n <= 95 && !pret_; ++n) {
+        for (int n = 91; n <= 95 && !m_pret; ++n) {
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
                 QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
                 continue;
             }
-            affichage_ = QStringLiteral(":%1").arg(n);
-            serveur_.start(QStringLiteral("Xvfb"),
-                           {affichage_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!serveur_.waitForStarted(5000)) {
+            m_affichage = QStringLiteral(":%1").arg(n);
+            m_serveur.start(QStringLiteral("Xvfb"),
+                            {m_affichage, QStringLiteral("-screen"), QStringLiteral("0"),
+                             QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!m_serveur.waitForStarted(5000)) {
                 return;
             }
-            for (int essai = 0; essai < 100 && !pret_; ++essai) {
-                pret_ = QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n));
-                if (!pret_) {
-                    if (serveur_.waitForFinished(50)) {
+            for (int essai = 0; essai < 100 && !m_pret; ++essai) {
+                m_pret = QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n));
+                if (!m_pret) {
+                    if (m_serveur.waitForFinished(50)) {
                         break; // the display was taken meanwhile: try the next one
                     }
                 }
@@ -165,24 +165,24 @@ public:
         }
     }
     ~ServeurX() {
-        if (serveur_.state() != QProcess::NotRunning) {
-            serveur_.terminate();
-            if (!serveur_.waitForFinished(5000)) {
-                serveur_.kill();
-                serveur_.waitForFinished(5000);
+        if (m_serveur.state() != QProcess::NotRunning) {
+            m_serveur.terminate();
+            if (!m_serveur.waitForFinished(5000)) {
+                m_serveur.kill();
+                m_serveur.waitForFinished(5000);
             }
         }
     }
     ServeurX(const ServeurX&) = delete;
     ServeurX& operator=(const ServeurX&) = delete;
 
-    [[nodiscard]] bool pret() const { return pret_; }
-    [[nodiscard]] QString affichage() const { return affichage_; }
+    [[nodiscard]] bool pret() const { return m_pret; }
+    [[nodiscard]] QString affichage() const { return m_affichage; }
 
 private:
-    QProcess serveur_;
-    QString affichage_;
-    bool pret_ = false;
+    QProcess m_serveur;
+    QString m_affichage;
+    bool m_pret = false;
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 // Cost of one insertion into the order grid, shown on the screen, at 1,000 and at 100,000 lines. An insertion is
 // timed from InsererLigne until the event loop has nothing left to do (the view's delayed layout and its repaint
 // included); the line is then removed, untimed, so the order keeps its size all along. Each timed insertion must
-// have repainted the grid. The grid paints only the cells on view, so the cost must not grow with the order. Prints,
-// last, "grid insert cost ratio 100000/1000: R" and fails when R exceeds 1.5.
+// have repainted the grid. The two grids are timed in alternate parts. The grid paints only the cells on view, so the
+// cost must not grow with the order. Prints, last, "grid insert cost ratio 100000/1000: R" and fails when R
+// exceeds 1.5.
 
 #include "tstringgrid.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -20,6 +22,11 @@ namespace {
 constexpr double RapportMaximal = 1.5;
 constexpr int Parties = 5; // the figure is the median of the parts' means
 constexpr int InsertionsParPartie = 400;
+
+double mediane(std::vector<double> valeurs) {
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
 
 // Counts the paints of the grid's cells.
 class CompteurPeintures : public QObject {
@@ -35,51 +42,48 @@ protected:
     }
 };
 
-struct Mesure {
-    double microsecondes = 0;
-    bool toujoursRepeinte = true;
-};
-
-Mesure coutParInsertion(int lignes) {
-    TStringGrid grille;
-    grille.resize(545, 249);
-    grille.EcrireEntete();
-    for (int i = 0; i < lignes; ++i) {
-        grille.InsererLigne({"Film numéro " + std::to_string(i), "1", "9,90"});
+// A grid on the screen holding `lignes` lines, and what one timed insertion costs it.
+class Banc {
+public:
+    explicit Banc(int lignes) : m_lignes(lignes) {
+        m_grille.resize(TStringGrid::TailleSurLAccueil);
+        m_grille.EcrireEntete();
+        for (int i = 0; i < lignes; ++i) {
+            m_grille.InsererLigne({"Film numéro " + std::to_string(i), "1", "9,90"});
+        }
+        m_grille.show();
+        m_grille.setCelluleCourante(1, 5);
+        m_grille.viewport()->installEventFilter(&m_compteur);
+        QApplication::processEvents();
     }
-    grille.show();
-    grille.setCelluleCourante(1, 5);
-    CompteurPeintures compteur;
-    grille.viewport()->installEventFilter(&compteur);
-    QApplication::processEvents();
 
-    Mesure mesure;
-    std::vector<double> parties;
-    for (int partie = 0; partie < Parties + 1; ++partie) { // the first part only warms up
+    // Mean microseconds of one insertion over a part.
+    double partie() {
         qint64 total = 0;
         for (int i = 0; i < InsertionsParPartie; ++i) {
-            const int avant = compteur.peintures;
+            const int avant = m_compteur.peintures;
             QElapsedTimer chrono;
             chrono.start();
-            grille.InsererLigne({"Nouveau film", "2", "5"});
+            m_grille.InsererLigne({"Nouveau film", "2", "5"});
             QApplication::processEvents();
             total += chrono.nsecsElapsed();
-            mesure.toujoursRepeinte = mesure.toujoursRepeinte && compteur.peintures > avant;
-            grille.SupprimerLigne(1); // the line just inserted, back out untimed
+            m_toujoursRepeinte = m_toujoursRepeinte && m_compteur.peintures > avant;
+            m_grille.SupprimerLigne(1); // the line just inserted, back out untimed
             QApplication::processEvents();
         }
-        if (partie > 0) {
-            parties.push_back(static_cast<double>(total) / InsertionsParPartie / 1000);
-        }
+        return static_cast<double>(total) / InsertionsParPartie / 1000;
     }
-    if (grille.tableau().RowCount() != lignes + 1) {
-        std::printf("the grid does not hold %d lines\n", lignes);
-        mesure.toujoursRepeinte = false;
+
+    [[nodiscard]] bool toujoursRepeinte() const {
+        return m_toujoursRepeinte && m_grille.tableau().RowCount() == m_lignes + 1;
     }
-    std::sort(parties.begin(), parties.end());
-    mesure.microsecondes = parties[parties.size() / 2];
-    return mesure;
-}
+
+private:
+    int m_lignes;
+    TStringGrid m_grille;
+    CompteurPeintures m_compteur;
+    bool m_toujoursRepeinte = true;
+};
 
 } // namespace
 
@@ -88,14 +92,28 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Windows"));
 
-    const Mesure petit = coutParInsertion(1000);
-    const Mesure grand = coutParInsertion(100000);
-    for (const auto& [lignes, m] : {std::pair{1000, petit}, std::pair{100000, grand}}) {
+    // Both grids live side by side and their parts alternate, so that a change in the machine's load falls on both.
+    Banc petit(1000);
+    Banc grand(100000);
+    std::vector<double> partiesPetit;
+    std::vector<double> partiesGrand;
+    for (int partie = 0; partie < Parties + 1; ++partie) { // the first part only warms up
+        const double p = partie % 2 ? petit.partie() : grand.partie();
+        const double g = partie % 2 ? grand.partie() : petit.partie();
+        if (partie > 0) {
+            partiesPetit.push_back(partie % 2 ? p : g);
+            partiesGrand.push_back(partie % 2 ? g : p);
+        }
+    }
+    const double usPetit = mediane(partiesPetit);
+    const double usGrand = mediane(partiesGrand);
+    for (const auto& [lignes, us, repeinte] :
+         {std::tuple{1000, usPetit, petit.toujoursRepeinte()}, std::tuple{100000, usGrand, grand.toujoursRepeinte()}}) {
         std::printf("grid insert, event loop and repaint at %d lines (held): %.1f us, grid repainted after every "
                     "insertion: %s\n",
-                    lignes, m.microsecondes, m.toujoursRepeinte ? "yes" : "NO");
+                    lignes, us, repeinte ? "yes" : "NO");
     }
-    const double rapport = grand.microsecondes / petit.microsecondes;
+    const double rapport = usGrand / usPetit;
     std::printf("grid insert cost ratio 100000/1000: %.2f\n", rapport);
-    return rapport <= RapportMaximal && petit.toujoursRepeinte && grand.toujoursRepeinte ? 0 : 1;
+    return rapport <= RapportMaximal && petit.toujoursRepeinte() && grand.toujoursRepeinte() ? 0 : 1;
 }

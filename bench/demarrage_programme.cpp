@@ -52,14 +52,14 @@ public:
         for (auto [depuis, bouton, fenetre] :
              {Apparition{Ubienvenue, "bt_suivant", Uaccueil}, Apparition{Uaccueil, "bt_inserer", Uinsertion},
               Apparition{Uaccueil, "bt_supprimer", Usuppression}}) {
-            etapes_.push_back({depuis, bouton, fenetre});
-            etapes_.push_back({depuis, bouton, fenetre}); // after QUITTER on the window: its second showing
+            m_etapes.push_back({depuis, bouton, fenetre});
+            m_etapes.push_back({depuis, bouton, fenetre}); // after QUITTER on the window: its second showing
         }
     }
 
     void suivante() {
-        if (prochaine_ == etapes_.size()) {
-            for (const qint64 d : durees_) {
+        if (m_prochaine == m_etapes.size()) {
+            for (const qint64 d : m_durees) {
                 std::printf("%lld ", static_cast<long long>(d));
             }
             std::printf("\n");
@@ -67,8 +67,8 @@ public:
             QCoreApplication::exit(0);
             return;
         }
-        const Apparition etape = etapes_[prochaine_++];
-        if (prochaine_ % 2 == 0) {
+        const Apparition etape = m_etapes[m_prochaine++];
+        if (m_prochaine % 2 == 0) {
             cliquer(etape.fenetre, "bt_quitter");
         }
         // Whatever the last step left to do (a window beneath repainted, the frame taken into account) is done
@@ -76,7 +76,7 @@ public:
         QTimer::singleShot(100, [this, etape] {
             const qint64 clic = premierepeinture::maintenantNs();
             premierepeinture::apresPeinture(etape.fenetre, [this, clic](qint64 fin) {
-                durees_.push_back(fin - clic);
+                m_durees.push_back(fin - clic);
                 suivante();
             });
             cliquer(etape.depuis, etape.bouton);
@@ -84,9 +84,9 @@ public:
     }
 
 private:
-    std::vector<Apparition> etapes_;
-    std::vector<qint64> durees_;
-    std::size_t prochaine_ = 0;
+    std::vector<Apparition> m_etapes;
+    std::vector<qint64> m_durees;
+    std::size_t m_prochaine = 0;
 };
 
 } // namespace

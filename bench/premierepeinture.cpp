@@ -24,13 +24,13 @@ namespace {
 class Guetteur : public QObject {
 public:
     Guetteur(QWidget* fenetre, std::function<void(qint64)> ensuite)
-        : QObject(fenetre), fenetre_(fenetre), ensuite_(std::move(ensuite)) {}
+        : QObject(fenetre), m_fenetre(fenetre), m_ensuite(std::move(ensuite)) {}
 
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !peinte_ && objet->isWidgetType() &&
-            static_cast<QWidget*>(objet)->window() == fenetre_) {
-            peinte_ = true;
+        if (event->type() == QEvent::Paint && !m_peinte && objet->isWidgetType() &&
+            static_cast<QWidget*>(objet)->window() == m_fenetre) {
+            m_peinte = true;
             QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         }
         return false;
@@ -43,14 +43,14 @@ protected:
         const qint64 fin = maintenantNs();
         QCoreApplication::instance()->removeEventFilter(this);
         deleteLater();
-        ensuite_(fin);
+        m_ensuite(fin);
         return true;
     }
 
 private:
-    QWidget* fenetre_;
-    std::function<void(qint64)> ensuite_;
-    bool peinte_ = false;
+    QWidget* m_fenetre;
+    std::function<void(qint64)> m_ensuite;
+    bool m_peinte = false;
 };
 
 } // namespace

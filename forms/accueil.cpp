@@ -1,4 +1,5 @@
 #include "accueil.h"
+#include "gestionnaire.h"
 #include "ui_accueil.h"
 
 #include "commande.h"
@@ -10,9 +11,9 @@ TUaccueil* Uaccueil = nullptr;
 TUaccueil::TUaccueil(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TUaccueil>()) {
     ui->setupUi(this);
     construire();
-    connect(ui->bt_quitter, &TBitBtn::clicked, this, &TUaccueil::bt_quitterClick);
-    connect(ui->bt_inserer, &TBitBtn::clicked, this, &TUaccueil::bt_insererClick);
-    connect(ui->bt_supprimer, &TBitBtn::clicked, this, &TUaccueil::bt_supprimerClick);
+    gestionnaire::connecterClic(ui->bt_quitter, this, &TUaccueil::bt_quitterClick);
+    gestionnaire::connecterClic(ui->bt_inserer, this, &TUaccueil::bt_insererClick);
+    gestionnaire::connecterClic(ui->bt_supprimer, this, &TUaccueil::bt_supprimerClick);
     setOnEnter(ui->montableau, this, &TUaccueil::montableauEnter);
 }
 

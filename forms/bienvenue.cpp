@@ -1,4 +1,5 @@
 #include "bienvenue.h"
+#include "gestionnaire.h"
 #include "ui_bienvenue.h"
 
 #include "accueil.h"
@@ -8,8 +9,8 @@ TUbienvenue* Ubienvenue = nullptr;
 TUbienvenue::TUbienvenue(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TUbienvenue>()) {
     ui->setupUi(this);
     construire();
-    connect(ui->bt_quitter, &TBitBtn::clicked, this, &TUbienvenue::bt_quitterClick);
-    connect(ui->bt_suivant, &TBitBtn::clicked, this, &TUbienvenue::bt_suivantClick);
+    gestionnaire::connecterClic(ui->bt_quitter, this, &TUbienvenue::bt_quitterClick);
+    gestionnaire::connecterClic(ui->bt_suivant, this, &TUbienvenue::bt_suivantClick);
 }
 
 TUbienvenue::~TUbienvenue() = default;

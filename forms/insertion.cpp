@@ -1,4 +1,5 @@
 #include "insertion.h"
+#include "gestionnaire.h"
 #include "ui_insertion.h"
 
 #include "accueil.h"
@@ -14,9 +15,9 @@ TUinsertion* Uinsertion = nullptr;
 TUinsertion::TUinsertion(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TUinsertion>()) {
     ui->setupUi(this);
     construire();
-    connect(ui->bt_quitter, &TBitBtn::clicked, this, &TUinsertion::bt_quitterClick);
-    connect(ui->bt_retour, &TBitBtn::clicked, this, &TUinsertion::bt_retourClick);
-    connect(ui->bt_inserer, &TBitBtn::clicked, this, &TUinsertion::bt_insererClick);
+    gestionnaire::connecterClic(ui->bt_quitter, this, &TUinsertion::bt_quitterClick);
+    gestionnaire::connecterClic(ui->bt_retour, this, &TUinsertion::bt_retourClick);
+    gestionnaire::connecterClic(ui->bt_inserer, this, &TUinsertion::bt_insererClick);
     // A field sets no limit of its own: a long pasted text must reach the order whole.
     for (QLineEdit* champ : {ui->zs_nom, ui->zs_quantite, ui->zs_pu}) {
         champ->setMaxLength(std::numeric_limits<int>::max());

@@ -1,4 +1,5 @@
 #include "suppresion.h"
+#include "gestionnaire.h"
 #include "ui_suppresion.h"
 
 #include "accueil.h"
@@ -12,9 +13,9 @@ TUsuppression* Usuppression = nullptr;
 TUsuppression::TUsuppression(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TUsuppression>()) {
     ui->setupUi(this);
     construire();
-    connect(ui->bt_quitter, &TBitBtn::clicked, this, &TUsuppression::bt_quitterClick);
-    connect(ui->bt_retour, &TBitBtn::clicked, this, &TUsuppression::bt_retourClick);
-    connect(ui->bt_supprimer, &TBitBtn::clicked, this, &TUsuppression::bt_supprimerClick);
+    gestionnaire::connecterClic(ui->bt_quitter, this, &TUsuppression::bt_quitterClick);
+    gestionnaire::connecterClic(ui->bt_retour, this, &TUsuppression::bt_retourClick);
+    gestionnaire::connecterClic(ui->bt_supprimer, this, &TUsuppression::bt_supprimerClick);
 }
 
 TUsuppression::~TUsuppression() = default;

@@ -20,17 +20,21 @@
 class TTableauCommande {
 public:
     static constexpr std::int32_t ColCount = 5;
+    // Name, quantity and unit price: the columns that move with their line.
+    static constexpr std::int32_t ColonnesMobiles = 3;
+    // The header texts fill columns 0 to 3, "Total" last; column 4 has none.
+    static constexpr std::int32_t ColonnesEntete = 4;
 
     [[nodiscard]] const std::string& Cells(std::int32_t col, std::int32_t row) const;
     // Negative indexes name no cell and are ignored.
     void SetCells(std::int32_t col, std::int32_t row, std::string texte);
 
-    [[nodiscard]] std::int32_t RowCount() const { return rowCount_; }
+    [[nodiscard]] std::int32_t RowCount() const { return m_rowCount; }
     // Never below 1; a current row beyond the new last row moves onto it; growing never moves it.
     void SetRowCount(std::int32_t n);
 
-    [[nodiscard]] std::int32_t Col() const { return col_; }
-    [[nodiscard]] std::int32_t Row() const { return row_; }
+    [[nodiscard]] std::int32_t Col() const { return m_col; }
+    [[nodiscard]] std::int32_t Row() const { return m_row; }
     // Moves the current cell, kept within the shown rows and columns.
     void SetCelluleCourante(std::int32_t col, std::int32_t row);
 
@@ -43,25 +47,24 @@ public:
     [[nodiscard]] LigneCommande Ligne(std::int32_t row) const;
 
 private:
-    static constexpr std::int32_t ColonnesMobiles = 3; // name, quantity, unit price move with their line
     using Rangee = std::array<std::string, ColonnesMobiles>;
     using Cle = std::pair<std::int32_t, std::int32_t>; // (row, column)
 
     [[nodiscard]] bool dansFenetre(std::int32_t col, std::int32_t row) const {
-        return col < ColonnesMobiles && row >= 1 && row <= rowCount_;
+        return col < ColonnesMobiles && row >= 1 && row <= m_rowCount;
     }
     void rangerHorsFenetre(std::int32_t row, Rangee&& rangee);
     [[nodiscard]] Rangee sortirHorsFenetre(std::int32_t row);
 
-    // Columns 0-2 of rows 1..RowCount (the shown order lines and the first hidden row): *fenetre_[row - 1].
+    // Columns 0-2 of rows 1..RowCount (the shown order lines and the first hidden row): *m_fenetre[row - 1].
     // Rows are held by pointer so that closing a gap in the middle moves pointers, not texts.
-    std::deque<std::unique_ptr<Rangee>> fenetre_ = nouvelleFenetre();
+    std::deque<std::unique_ptr<Rangee>> m_fenetre = nouvelleFenetre();
     static std::deque<std::unique_ptr<Rangee>> nouvelleFenetre();
     // Every other non-empty cell.
-    std::map<Cle, std::string> autres_;
-    std::int32_t rowCount_ = 1;
-    std::int32_t col_ = 0;
-    std::int32_t row_ = 0;
+    std::map<Cle, std::string> m_autres;
+    std::int32_t m_rowCount = 1;
+    std::int32_t m_col = 0;
+    std::int32_t m_row = 0;
 };
 
 // The confirmation question for removing a row: names its film and quantity, never its price.

@@ -61,18 +61,4 @@ inline QStringList entrees() {
     return resultat;
 }
 
-// Entry k of the list, oldest first, and row RowCount - 1 - k are the same line.
-inline bool listeEtTableauAppaires() {
-    const TTableauCommande& t = grille()->tableau();
-    if (liste()->count() != t.RowCount() - 1) {
-        return false;
-    }
-    for (int k = 0; k < liste()->count(); ++k) {
-        if (liste()->itemText(k) != QString::fromStdString(LibelleLigne(t.Ligne(t.RowCount() - 1 - k)))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace outils

@@ -85,11 +85,11 @@ inline Reponse parFermeture() {
 // answers it. Nothing is read when no box opens.
 class ProchainDialogue {
 public:
-    explicit ProchainDialogue(Reponse reponse) : reponse_(std::move(reponse)) {
-        QObject::connect(&guet_, &QTimer::timeout, [this] { examiner(); });
-        guet_.start(5);
+    explicit ProchainDialogue(Reponse reponse) : m_reponse(std::move(reponse)) {
+        QObject::connect(&m_guet, &QTimer::timeout, [this] { examiner(); });
+        m_guet.start(5);
     }
-    [[nodiscard]] bool ouvert() const { return ouvert_; }
+    [[nodiscard]] bool ouvert() const { return m_ouvert; }
     Dialogue lu;
 
 private:
@@ -98,15 +98,15 @@ private:
         if (!boite || !boite->isVisible()) {
             return;
         }
-        guet_.stop();
-        ouvert_ = true;
+        m_guet.stop();
+        m_ouvert = true;
         lu = lireDialogue(*boite);
-        reponse_(*boite);
+        m_reponse(*boite);
     }
 
-    Reponse reponse_;
-    QTimer guet_;
-    bool ouvert_ = false;
+    Reponse m_reponse;
+    QTimer m_guet;
+    bool m_ouvert = false;
 };
 
 // Answers the next confirmation question in advance, OK or not, and keeps the question; one question only.
@@ -114,26 +114,28 @@ class ReponsePreparee {
 public:
     explicit ReponsePreparee(bool ok) {
         confirmation::repondreAuProchain([this, ok](const QString& question) {
-            question_ = question;
-            posee_ = true;
+            m_question = question;
+            m_posee = true;
             return ok;
         });
     }
     ~ReponsePreparee() {
-        if (!posee_) {
+        if (!m_posee) {
             confirmation::repondreAuProchain({}); // unused, it must not answer a later question
         }
     }
     ReponsePreparee(const ReponsePreparee&) = delete;
     ReponsePreparee& operator=(const ReponsePreparee&) = delete;
 
-    [[nodiscard]] bool posee() const { return posee_; }
+    [[nodiscard]] bool posee() const { return m_posee; }
     // The question asked, or a null text when none was.
-    [[nodiscard]] QString question() const { return question_; }
+    [[nodiscard]] QString question() const { return m_question; }
 
 private:
-    QString question_;
-    bool posee_ = false;
+    QString m_question;
+    bool m_posee = false;
 };
 
 } // namespace outils
+
+Q_DECLARE_METATYPE(outils::Reponse)

@@ -5,6 +5,7 @@
 // XTEST extension), and the window manager's view of a window (its frame, its EWMH properties).
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
@@ -105,6 +106,10 @@ inline bool touches(const QWidget* fenetre, const QStringList& noms) {
 
 // A real click of a mouse button (1 left, 3 right) at a point of the screen.
 inline bool clic(QPoint ecran, int bouton) {
+    // xdotool's --sync waits until the pointer has moved: it would wait for ever if the pointer were there already.
+    if (QCursor::pos() == ecran) {
+        QCursor::setPos(ecran + QPoint(ecran.x() > 0 ? -1 : 1, 0));
+    }
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),

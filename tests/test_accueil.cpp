@@ -54,18 +54,30 @@ private slots:
         QCOMPARE(cellule(0, 0), QString("Alien"));
     }
 
-    // Keys in the grid move its current cell and leave the focus on it.
+    // Keys in the grid inside the window: the arrows move the current cell, the others change nothing, and the focus
+    // stays on the grid (how every key moves the cell is the grid's own test).
+    void touchesDansLaGrille_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QPoint>("courante"); // (column, row) after the key, from (0, 0)
+        QTest::newRow("Bas") << int(Qt::Key_Down) << QPoint(0, 1);
+        QTest::newRow("Droite") << int(Qt::Key_Right) << QPoint(1, 0);
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << QPoint(0, 0);
+        QTest::newRow("Maj+Tab") << int(Qt::Key_Backtab) << QPoint(0, 0);
+        QTest::newRow("une lettre") << int(Qt::Key_A) << QPoint(0, 0);
+        QTest::newRow("Entrée") << int(Qt::Key_Return) << QPoint(0, 0);
+        QTest::newRow("F2") << int(Qt::Key_F2) << QPoint(0, 0);
+    }
     void touchesDansLaGrille() {
+        QFETCH(int, touche);
         const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
         TStringGrid* grille = Uaccueil->montableau();
         grille->InsererLigne({"Alien", "2", "9,90"});
-        for (const auto touche : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Tab, Qt::Key_A, Qt::Key_Return}) {
-            QTest::keyClick(grille, touche);
-        }
+        QTest::keyClick(grille, Qt::Key(touche));
         QCOMPARE(outils::nomFocus(), QString("montableau"));
-        QCOMPARE(QPoint(grille->Col(), grille->Row()), QPoint(1, 1));
+        QTEST(QPoint(grille->Col(), grille->Row()), "courante");
+        QVERIFY(enteteEcrite());
         QCOMPARE(cellule(0, 1), QString("Alien"));
     }
 

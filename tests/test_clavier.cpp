@@ -111,7 +111,7 @@ void TestClavier::flechesDansLaListe() {
     QCOMPARE(positionDefilement(Usuppression), defilement);
     QCOMPARE(nomFocus(), QString("ComboBox1"));
     QVERIFY(!liste()->view()->isVisible());
-    QVERIFY(listeEtTableauAppaires());
+    QCOMPARE(entrees(), QStringList({"Alien 1 1", "Heat 1 1", "Ran 1 1"}));
 }
 
 void TestClavier::blancsTapesCherchent() {

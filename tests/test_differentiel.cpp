@@ -18,7 +18,7 @@ std::uint64_t lireEnvironnement(const char* nom, std::uint64_t parDefaut) {
 
 class Scenario {
 public:
-    explicit Scenario(std::uint64_t graine) : hasard_(graine) {}
+    explicit Scenario(std::uint64_t graine) : m_hasard(graine) {}
 
     std::string texte() {
         static const char* morceaux[] = {"", "", "A", "b", "Film", " ", "é", "€", "&", "<b>", "12", "3,50", "\t"};
@@ -29,7 +29,7 @@ public:
         }
         return resultat;
     }
-    int entier(int bas, int haut) { return std::uniform_int_distribution<int>(bas, haut)(hasard_); }
+    int entier(int bas, int haut) { return std::uniform_int_distribution<int>(bas, haut)(m_hasard); }
 
     // Applies one random operation to both tables and says which.
     QString pas(TTableauCommande& tableau, TableauReference& reference) {
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    std::mt19937_64 hasard_;
+    std::mt19937_64 m_hasard;
 };
 
 QString difference(const TTableauCommande& tableau, const TableauReference& reference, bool toutesLesCellules) {

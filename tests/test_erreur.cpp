@@ -4,11 +4,24 @@
 #include "outilsfenetres.h"
 
 #include "boiteerreur.h"
+#include "gestionnaire.h"
 #include "tbitbtn.h"
 
 #include <QMessageBox>
 #include <QTimer>
 #include <stdexcept>
+
+namespace {
+
+struct FenetreQuiEchoue : QWidget {
+    void bt_insererClick() {
+        ++changements;
+        throw std::runtime_error("Impossible d'insérer une ligne");
+    }
+    int changements = 0;
+};
+
+} // namespace
 
 class TestErreur : public QObject {
     Q_OBJECT
@@ -73,8 +86,8 @@ private slots:
         QCOMPARE(boiteerreur::texteAvecPoint(message), texte);
     }
 
-    // A handler that throws: what it changed stays, the box tells the message with the
-    // program's title, and the loop goes on to the next event.
+    // A handler that throws, connected as the windows connect theirs: what it changed stays, the box tells the
+    // message with the program's title, and the loop goes on to the next event.
     void gestionnaireQuiEchoue() {
         QList<Boite> boites;
         boiteerreur::repondreA([&boites](const QString& titre, const QString& texte) {
@@ -82,28 +95,28 @@ private slots:
         });
         const auto fin = qScopeGuard([] { boiteerreur::repondreA({}); });
 
-        QWidget fenetre;
+        FenetreQuiEchoue fenetre;
         auto* bouton = new TBitBtn(&fenetre);
         bouton->setText(QStringLiteral("INSERER"));
-        int changements = 0;
-        connect(bouton, &TBitBtn::clicked, this, [&changements] {
-            ++changements;
-            throw std::runtime_error("Impossible d'insérer une ligne");
-        });
+        gestionnaire::connecterClic(bouton, &fenetre, &FenetreQuiEchoue::bt_insererClick);
+        // The error stops in the handler: the click goes on to its other receivers, after the box.
+        qsizetype boitesVuesApres = -1;
+        connect(bouton, &TBitBtn::clicked, &fenetre, [&] { boitesVuesApres = boites.size(); });
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
 
         QTest::mouseClick(bouton, Qt::LeftButton);
-        QCOMPARE(changements, 1);
+        QCOMPARE(fenetre.changements, 1);
         QCOMPARE(boites.size(), 1);
         QCOMPARE(boites[0].titre, TApplication::instance()->titre());
         QCOMPARE(boites[0].texte, QString::fromUtf8("Impossible d'insérer une ligne."));
+        QCOMPARE(boitesVuesApres, 1);
 
         bool suite = false;
         QTimer::singleShot(0, this, [&suite] { suite = true; });
         QTRY_VERIFY(suite);
         QTest::mouseClick(bouton, Qt::LeftButton); // the button still works
-        QCOMPARE(changements, 2);
+        QCOMPARE(fenetre.changements, 2);
         QCOMPARE(boites.size(), 2);
         QVERIFY(!bouton->isDown());
     }

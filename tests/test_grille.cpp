@@ -20,7 +20,7 @@ struct Fenetre {
         bouton = new QPushButton("REMPLIR", &fenetre);
         bouton->setGeometry(224, 260, 129, 33);
         grille = new TStringGrid(&fenetre);
-        grille->setGeometry(8, 40, 545, 249);
+        grille->setGeometry(QRect(QPoint(8, 40), TStringGrid::TailleSurLAccueil));
         grille->EcrireEntete();
         for (int i = 1; i <= lignes; ++i) {
             grille->InsererLigne({"Film " + std::to_string(lignes + 1 - i), std::to_string(i), "1"});

@@ -1,5 +1,5 @@
-// INSERER on the entry window: the line goes at the top of the order table and at the end of the removal list,
-// exactly as typed, both or neither.
+// INSERER on the entry window: repeated lines, the list's choice, all-or-nothing, a long pasted name, the keys of
+// the fields. What each field's text becomes is tested, row by row, with every kind of text in test_saisies_hostiles.
 
 #include "outilscommande.h"
 
@@ -14,48 +14,6 @@ class TestInsertion : public QObject {
     Q_OBJECT
 
 private slots:
-    void ligneTelleQueSaisie_data() {
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<QString>("quantite");
-        QTest::addColumn<QString>("pu");
-        QTest::newRow("ordinaire") << "Alien"
-                                   << "2"
-                                   << "9,90";
-        QTest::newRow("champs vides") << ""
-                                      << ""
-                                      << "";
-        QTest::newRow("blancs autour") << "  Le Cid "
-                                       << " 3"
-                                       << "12 ";
-        QTest::newRow("quantité en lettres") << "Ran"
-                                             << "deux"
-                                             << "pas cher";
-        QTest::newRow("esperluettes") << "Tom & Jerry"
-                                      << "&&"
-                                      << "&";
-        QTest::newRow("balises") << "<b>Gras</b>"
-                                 << "<img src=x>"
-                                 << "<i>";
-    }
-    void ligneTelleQueSaisie() {
-        QFETCH(QString, nom);
-        QFETCH(QString, quantite);
-        QFETCH(QString, pu);
-        const Fenetres fenetres;
-        QVERIFY(atteindre(Uinsertion));
-        inserer("Ancien", "1", "1");
-        inserer(nom, quantite, pu);
-
-        QCOMPARE(lignes(), QStringList({nom + '|' + quantite + '|' + pu, "Ancien|1|1"}));
-        QCOMPARE(entrees(), QStringList({"Ancien 1 1", nom + ' ' + quantite + ' ' + pu}));
-        QCOMPARE(cellule(3, 1), QString());
-        QCOMPARE(liste()->currentIndex(), -1);
-        // The fields keep their texts and the entry window stays in front.
-        QCOMPARE(controle<QLineEdit>(Uinsertion, "zs_nom")->text(), nom);
-        QVERIFY(Uinsertion->isActiveWindow());
-        QCOMPARE(nomFocus(), QString("bt_inserer"));
-    }
-
     void insertionsRepetees() {
         const Fenetres fenetres;
         for (int i = 0; i < 3; ++i) {
@@ -72,7 +30,7 @@ private slots:
         liste()->setCurrentIndex(0);
         inserer("C", "1", "1");
         QCOMPARE(liste()->currentIndex(), 0);
-        QVERIFY(listeEtTableauAppaires());
+        QCOMPARE(entrees(), QStringList({"A 1 1", "B 1 1", "C 1 1"}));
     }
 
     // A list that cannot take the entry leaves the line in neither place, and the error box says so.

@@ -12,6 +12,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace {
+constexpr int DelaiDeGarde = 5000; // ms
+} // namespace
+
 class TestNavigation : public QObject {
     Q_OBJECT
 
@@ -148,7 +152,14 @@ private slots:
                 Ubienvenue->close();
             }
         });
+        // A loop that does not end is a failure, not a hang.
+        bool chienDeGarde = false;
+        QTimer::singleShot(DelaiDeGarde, this, [&chienDeGarde] {
+            chienDeGarde = true;
+            QCoreApplication::exit(1);
+        });
         QCOMPARE(TApplication::instance()->Run(), 0);
+        QVERIFY2(!chienDeGarde, "closing the main window did not end the event loop");
         QVERIFY(Ubienvenue->isVisible()); // it leaves the screen with the others, at the end
     }
 

@@ -1,6 +1,7 @@
-// Whatever the user types or pastes reaches the table and the list exactly, shows literally in the question, and
-// goes again whole through the list: control characters, scripts of every direction, markup, format strings,
-// shell syntax and a name of a million characters.
+// Whatever the user types or pastes goes in with INSERER exactly as typed, into row 1 of the table and at the end of
+// the list, shows literally in the question, and goes again whole: ordinary lines, words as quantities, empty
+// fields and blanks, control characters, scripts of every direction, markup, format strings, shell syntax and a
+// name of a million characters.
 
 #include "outilscommande.h"
 
@@ -20,6 +21,12 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("quantite");
         QTest::addColumn<QString>("pu");
+        QTest::newRow("ordinaire") << "Alien"
+                                   << "2"
+                                   << "9,90";
+        QTest::newRow("quantité en lettres") << "Ran"
+                                             << "deux"
+                                             << "pas cher";
         QTest::newRow("champs vides") << ""
                                       << ""
                                       << "";
@@ -72,15 +79,29 @@ private slots:
         QFETCH(QString, quantite);
         QFETCH(QString, pu);
         const Fenetres fenetres;
+        QVERIFY(atteindre(Uinsertion));
         inserer("Avant", "1", "1");
         inserer(nom, quantite, pu);
+
+        // The newest line stands in row 1 and last in the list, with no entry chosen; the fields keep their texts
+        // and the entry window stays in front with the focus on INSERER.
+        QCOMPARE(lignes(), QStringList({nom + '|' + quantite + '|' + pu, "Avant|1|1"}));
+        QCOMPARE(cellule(3, 1), QString());
+        QCOMPARE(entrees().last(), nom + ' ' + quantite + ' ' + pu);
+        QCOMPARE(liste()->currentIndex(), -1);
+        QCOMPARE(controle<QLineEdit>(Uinsertion, "zs_nom")->text(), nom);
+        QCOMPARE(controle<QLineEdit>(Uinsertion, "zs_quantite")->text(), quantite);
+        QCOMPARE(controle<QLineEdit>(Uinsertion, "zs_pu")->text(), pu);
+        QVERIFY(Uinsertion->isActiveWindow());
+        QCOMPARE(nomFocus(), QString("bt_inserer"));
+
         inserer("Après", "3", "3");
 
         QCOMPARE(cellule(0, 2), nom);
         QCOMPARE(cellule(1, 2), quantite);
         QCOMPARE(cellule(2, 2), pu);
         QCOMPARE(liste()->itemText(1), nom + ' ' + quantite + ' ' + pu);
-        QVERIFY(listeEtTableauAppaires());
+        QCOMPARE(entrees(), QStringList({"Avant 1 1", nom + ' ' + quantite + ' ' + pu, "Après 3 3"}));
 
         liste()->setCurrentIndex(1);
         const ProchainDialogue dialogue(parTouche(Qt::Key_Return));

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <random>
@@ -71,7 +72,6 @@ private slots:
         QTEST(lignes(), "lignesApres");
         QTEST(entrees(), "entreesApres");
         QTEST(liste()->currentIndex(), "choixApres");
-        QVERIFY(listeEtTableauAppaires());
         QCOMPARE(cellule(0, 0), QString("Nom du film"));
     }
 
@@ -95,9 +95,9 @@ private slots:
         QCOMPARE(preparee.question(), debut + " -  ?");
     }
 
-    // Any sequence of insertions and removals, whatever the answers, keeps entry k and row RowCount - 1 - k the
-    // same line.
-    void suiteAleatoireResteAppariee() {
+    // A long run of insertions and removals through the handlers, with both answers, the list's choice and the
+    // grid's current row drawn at random: after every step the table and the list hold exactly the lines expected.
+    void suiteAleatoire() {
         const Fenetres fenetres;
         const unsigned graine = 4242;
         std::mt19937 hasard(graine);
@@ -105,39 +105,65 @@ private slots:
             return std::uniform_int_distribution<int>(0, n - 1)(hasard);
         };
         const QStringList noms{"Alien", "Heat", "Ran", "", " ", "&", "Heat"};
+        QList<QStringList> attendues; // (name, quantity, price) of each line, the newest first
 
         for (int pas = 1; pas <= 1500; ++pas) {
+            auto contexte = qScopeGuard([&] { qWarning("graine %u, pas %d", graine, pas); });
             const int compte = grille()->tableau().RowCount();
             if (tirage(2) == 0 || compte == 1) {
-                inserer(noms[tirage(noms.size())], QString::number(tirage(3)), QString::number(pas));
+                const QStringList ligne{noms[tirage(noms.size())], QString::number(tirage(3)), QString::number(pas)};
+                inserer(ligne[0], ligne[1], ligne[2]);
+                attendues.prepend(ligne);
             } else {
-                liste()->setCurrentIndex(tirage(3) == 0 ? -1 : tirage(liste()->count()));
-                grille()->setCelluleCourante(tirage(5), tirage(compte));
-                const ReponsePreparee preparee(tirage(3) != 0);
+                const int entree = tirage(3) == 0 ? -1 : tirage(liste()->count());
+                const int rangee = tirage(compte);
+                liste()->setCurrentIndex(entree);
+                grille()->setCelluleCourante(tirage(5), rangee);
+                const bool ok = tirage(3) != 0;
+                const ReponsePreparee preparee(ok);
                 supprimer();
+                // The chosen entry's line, oldest first in the list; with none chosen, the current row's line.
+                const qsizetype visee = entree >= 0 ? attendues.size() - 1 - entree : rangee - 1;
+                if (visee < 0) {
+                    QVERIFY(!preparee.posee()); // the header row names no line: nothing is asked
+                } else {
+                    QCOMPARE(preparee.question(), debut + attendues[visee][0] + " - " + attendues[visee][1] + " ?");
+                    if (ok) {
+                        attendues.removeAt(visee);
+                    }
+                }
             }
-            if (!listeEtTableauAppaires()) {
-                QFAIL(qPrintable(QString("graine %1, pas %2").arg(graine).arg(pas)));
+            QStringList lignesAttendues;
+            QStringList entreesAttendues;
+            for (const QStringList& ligne : std::as_const(attendues)) {
+                lignesAttendues << ligne.join('|');
+                entreesAttendues.prepend(ligne.join(' '));
             }
+            QCOMPARE(lignes(), lignesAttendues);
+            QCOMPARE(entrees(), entreesAttendues);
+            contexte.dismiss();
         }
     }
 
-    // The real dialog once answered by Enter and once by Esc: caption, icon, plain text, buttons, focus.
+    // The real dialog, answered in each of the user's ways: caption, icon, plain text, buttons, focus, and what
+    // the answer does. The close box and Alt+F4 both reach the dialog as the window manager's close request.
     void vraiDialogue_data() {
-        QTest::addColumn<int>("touche");
+        QTest::addColumn<Reponse>("reponse");
         QTest::addColumn<bool>("supprimee");
-        QTest::newRow("Entrée sur OK") << int(Qt::Key_Return) << true;
-        QTest::newRow("Échap") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Entrée sur OK") << parTouche(Qt::Key_Return) << true;
+        QTest::newRow("clic sur OK") << parBouton("OK") << true;
+        QTest::newRow("Échap") << parTouche(Qt::Key_Escape) << false;
+        QTest::newRow("clic sur Annuler") << parBouton("Annuler") << false;
+        QTest::newRow("case de fermeture ou Alt+F4") << parFermeture() << false;
     }
     void vraiDialogue() {
-        QFETCH(int, touche);
+        QFETCH(Reponse, reponse);
         const Fenetres fenetres;
-        QVERIFY(atteindre(Uaccueil));
         inserer("<b>Tom</b> & Jerry", "2", "1");
-        QVERIFY(activer(Usuppression));
+        QVERIFY(atteindre(Usuppression));
         liste()->setCurrentIndex(0);
 
-        const ProchainDialogue dialogue(parTouche(Qt::Key(touche)));
+        const ProchainDialogue dialogue(reponse);
         supprimer();
 
         QVERIFY(dialogue.ouvert());
@@ -151,7 +177,7 @@ private slots:
         QFETCH(bool, supprimee);
         QCOMPARE(lignes().size(), supprimee ? 0 : 1);
         QCOMPARE(entrees().size(), supprimee ? 0 : 1);
-        QVERIFY(listeEtTableauAppaires());
+        QCOMPARE(liste()->currentIndex(), supprimee ? -1 : 0); // Annuler keeps the choice
     }
 
     // The question runs on one line up to half the screen and wraps at word boundaries beyond it.

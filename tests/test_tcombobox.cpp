@@ -1,5 +1,5 @@
-// The removal list with a huge entry: the entry keeps its whole text, and the list, closed or open, shows it just as
-// it shows any entry too long for it (the list draws only the first characters of an entry).
+// The removal list with a huge entry: the entry keeps its whole text, and the list, closed or open, draws and
+// measures only its first characters, so two entries alike in those characters look alike.
 
 #include "dessincellule.h"
 #include "tcombobox.h"
@@ -13,8 +13,10 @@ class TestTComboBox : public QObject {
 
 private slots:
     void longuesEntrees() {
-        const QString immense(1'000'000, QChar(u'é'));
-        const QString longue(DessinCellule::LongueurDessinee + 500, QChar(u'é'));
+        // Right-to-left entries: the list's left edge shows their ends, which differ beyond the characters drawn.
+        const QString debut(DessinCellule::LongueurDessinee, QChar(u'א'));
+        const QString immense = debut + QString(1'000'000, QChar(u'ב'));
+        const QString longue = debut + QString(500, QChar(u'ג'));
         TComboBox avecImmense;
         TComboBox avecLongue;
         for (TComboBox* liste : {&avecImmense, &avecLongue}) {
@@ -39,6 +41,11 @@ private slots:
         }
         QCOMPARE(ouvertes.at(0), ouvertes.at(1));
         QCOMPARE(avecImmense.itemText(1), immense);
+
+        // Measured on the same characters too.
+        const QStyleOptionViewItem option;
+        QCOMPARE(avecImmense.itemDelegate()->sizeHint(option, avecImmense.model()->index(1, 0)),
+                 avecLongue.itemDelegate()->sizeHint(option, avecLongue.model()->index(1, 0)));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "boiteerreur.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace boiteerreur {
@@ -8,6 +9,10 @@ namespace {
 Repondeur& repondeurCourant() {
     static Repondeur repondeur;
     return repondeur;
+}
+QString& titreApplication() {
+    static QString titre;
+    return titre;
 }
 } // namespace
 
@@ -32,6 +37,14 @@ void afficher(QWidget* parent, const QString& titre, const QString& message) {
     boite.setTextFormat(Qt::PlainText);
     boite.setObjectName(QStringLiteral("boiteErreur"));
     boite.exec();
+}
+
+void definirTitre(const QString& titre) {
+    titreApplication() = titre;
+}
+
+void signaler(const QString& message) {
+    afficher(QApplication::activeWindow(), titreApplication(), message);
 }
 
 } // namespace boiteerreur

@@ -20,4 +20,9 @@ void repondreA(Repondeur repondeur);
 
 void afficher(QWidget* parent, const QString& titre, const QString& message);
 
+// The application's title, which every error box bears as its caption; set once at start.
+void definirTitre(const QString& titre);
+// Shows the box for a failed handler, over the active window, with the application's title.
+void signaler(const QString& message);
+
 } // namespace boiteerreur

@@ -3,9 +3,9 @@
 Commande::Commande(QObject* parent) : QObject(parent) {}
 
 void Commande::InsererLigne(const LigneCommande& ligne) {
-    tableau_.InsererLigne(ligne);
+    m_tableau.InsererLigne(ligne);
 }
 
 void Commande::SupprimerLigne(int row) {
-    tableau_.SupprimerLigne(row);
+    m_tableau.SupprimerLigne(row);
 }

@@ -12,9 +12,9 @@ class Commande : public QObject {
 public:
     explicit Commande(QObject* parent = nullptr);
 
-    [[nodiscard]] ModeleTableau* modeleTableau() { return &tableau_; }
-    [[nodiscard]] ModeleListe* modeleListe() { return &liste_; }
-    [[nodiscard]] const TTableauCommande& tableau() const { return tableau_.tableau(); }
+    [[nodiscard]] ModeleTableau* modeleTableau() { return &m_tableau; }
+    [[nodiscard]] ModeleListe* modeleListe() { return &m_liste; }
+    [[nodiscard]] const TTableauCommande& tableau() const { return m_tableau.tableau(); }
 
     // Opens row 1 for the line, which also becomes the removal list's last entry.
     void InsererLigne(const LigneCommande& ligne);
@@ -22,10 +22,10 @@ public:
     void SupprimerLigne(int row);
 
     // Entry k of the removal list (oldest first) and row RowCount - 1 - k are the same line; -1 names none.
-    [[nodiscard]] int rangeeDEntree(int entree) const { return liste_.rangeeDEntree(entree); }
-    [[nodiscard]] int entreeDeRangee(int row) const { return liste_.entreeDeRangee(row); }
+    [[nodiscard]] int rangeeDEntree(int entree) const { return m_liste.rangeeDEntree(entree); }
+    [[nodiscard]] int entreeDeRangee(int row) const { return m_liste.entreeDeRangee(row); }
 
 private:
-    ModeleTableau tableau_;
-    ModeleListe liste_{tableau_};
+    ModeleTableau m_tableau;
+    ModeleListe m_liste{m_tableau};
 };

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 ModeleListe::ModeleListe(const ModeleTableau& tableau, QObject* parent)
-    : QAbstractListModel(parent), tableau_(tableau) {
-    connect(&tableau_, &ModeleTableau::ligneAInserer, this, &ModeleListe::avantInsertion);
-    connect(&tableau_, &ModeleTableau::ligneInseree, this, &ModeleListe::endInsertRows);
-    connect(&tableau_, &ModeleTableau::ligneASupprimer, this, &ModeleListe::avantSuppression);
-    connect(&tableau_, &ModeleTableau::ligneSupprimee, this, &ModeleListe::endRemoveRows);
+    : QAbstractListModel(parent), m_tableau(tableau) {
+    connect(&m_tableau, &ModeleTableau::ligneAInserer, this, &ModeleListe::avantInsertion);
+    connect(&m_tableau, &ModeleTableau::ligneInseree, this, &ModeleListe::endInsertRows);
+    connect(&m_tableau, &ModeleTableau::ligneASupprimer, this, &ModeleListe::avantSuppression);
+    connect(&m_tableau, &ModeleTableau::ligneSupprimee, this, &ModeleListe::endRemoveRows);
 }
 
 int ModeleListe::rangeeDEntree(int entree) const {
@@ -23,7 +23,7 @@ int ModeleListe::entreeDeRangee(int row) const {
 }
 
 int ModeleListe::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : tableau_.tableau().RowCount() - 1;
+    return parent.isValid() ? 0 : m_tableau.tableau().RowCount() - 1;
 }
 
 QVariant ModeleListe::data(const QModelIndex& index, int role) const {
@@ -31,7 +31,7 @@ QVariant ModeleListe::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        const TTableauCommande& tableau = tableau_.tableau();
+        const TTableauCommande& tableau = m_tableau.tableau();
         return QString::fromStdString(LibelleLigne(tableau.Ligne(rangeeDEntree(index.row()))));
     }
     return {};

@@ -24,5 +24,5 @@ private:
     void avantInsertion();
     void avantSuppression(int row);
 
-    const ModeleTableau& tableau_;
+    const ModeleTableau& m_tableau;
 };

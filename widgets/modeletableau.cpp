@@ -3,7 +3,7 @@
 ModeleTableau::ModeleTableau(QObject* parent) : QAbstractTableModel(parent) {}
 
 int ModeleTableau::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : compteAnnonce_;
+    return parent.isValid() ? 0 : m_compteAnnonce;
 }
 
 int ModeleTableau::columnCount(const QModelIndex& parent) const {
@@ -15,7 +15,7 @@ QVariant ModeleTableau::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        return QString::fromStdString(tableau_.Cells(index.column(), index.row()));
+        return QString::fromStdString(m_tableau.Cells(index.column(), index.row()));
     }
     return {};
 }
@@ -32,33 +32,33 @@ void ModeleTableau::signalerTextes(int premiereRangee, int derniereRangee, int d
 }
 
 void ModeleTableau::EcrireEntete() {
-    tableau_.EcrireEntete();
-    signalerTextes(0, 0, 3);
+    m_tableau.EcrireEntete();
+    signalerTextes(0, 0, TTableauCommande::ColonnesEntete - 1);
 }
 
 void ModeleTableau::InsererLigne(const LigneCommande& ligne) {
-    const int nouvelle = tableau_.RowCount();
+    const int nouvelle = m_tableau.RowCount();
     emit ligneAInserer();
     beginInsertRows({}, nouvelle, nouvelle);
-    compteAnnonce_ = nouvelle + 1;
+    m_compteAnnonce = nouvelle + 1;
     endInsertRows();
-    tableau_.InsererLigne(ligne);
+    m_tableau.InsererLigne(ligne);
     emit ligneInseree();
-    signalerTextes(1, nouvelle - 1, 2);
+    signalerTextes(1, nouvelle - 1, TTableauCommande::ColonnesMobiles - 1);
     emit compteChange();
 }
 
 void ModeleTableau::SupprimerLigne(int row) {
-    const int compte = tableau_.RowCount();
+    const int compte = m_tableau.RowCount();
     if (row < 0 || row >= compte || compte == 1) {
         return;
     }
     emit ligneASupprimer(row);
     beginRemoveRows({}, compte - 1, compte - 1);
-    compteAnnonce_ = compte - 1;
+    m_compteAnnonce = compte - 1;
     endRemoveRows();
-    tableau_.SupprimerLigne(row);
+    m_tableau.SupprimerLigne(row);
     emit ligneSupprimee();
-    signalerTextes(row, compte - 2, 2);
+    signalerTextes(row, compte - 2, TTableauCommande::ColonnesMobiles - 1);
     emit compteChange();
 }

@@ -16,12 +16,12 @@ class ModeleTableau : public QAbstractTableModel {
 public:
     explicit ModeleTableau(QObject* parent = nullptr);
 
-    [[nodiscard]] const TTableauCommande& tableau() const { return tableau_; }
+    [[nodiscard]] const TTableauCommande& tableau() const { return m_tableau; }
 
     void EcrireEntete();
     void InsererLigne(const LigneCommande& ligne);
     void SupprimerLigne(int row);
-    void SetCelluleCourante(int col, int row) { tableau_.SetCelluleCourante(col, row); }
+    void SetCelluleCourante(int col, int row) { m_tableau.SetCelluleCourante(col, row); }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -41,6 +41,6 @@ signals:
 private:
     void signalerTextes(int premiereRangee, int derniereRangee, int derniereColonne);
 
-    TTableauCommande tableau_;
-    int compteAnnonce_ = 1; // the row count the views have been told of
+    TTableauCommande m_tableau;
+    int m_compteAnnonce = 1; // the row count the views have been told of
 };

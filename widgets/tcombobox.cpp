@@ -62,12 +62,12 @@ void TComboBox::setModel(QAbstractItemModel* modele) {
 
 // QComboBox chooses the first entry of a list that was empty; here the choice is only ever the user's.
 void TComboBox::garderLeChoixAuxAjouts() {
-    disconnect(avantAjout_);
-    disconnect(apresAjout_);
-    avantAjout_ = connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this,
-                          [this] { choixAvantAjout_ = currentIndex(); });
-    apresAjout_ = connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
-        if (choixAvantAjout_ < 0 && currentIndex() >= 0) {
+    disconnect(m_avantAjout);
+    disconnect(m_apresAjout);
+    m_avantAjout = connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this,
+                           [this] { m_choixAvantAjout = currentIndex(); });
+    m_apresAjout = connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_choixAvantAjout < 0 && currentIndex() >= 0) {
             setCurrentIndex(-1);
         }
     });
@@ -110,12 +110,12 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // Every typed character searches, blanks included: an empty name gives an entry that begins with a blank.
-    if (!derniereFrappe_.isValid() || derniereFrappe_.elapsed() >= PauseRecherche) {
-        recherche_.clear();
+    if (!m_derniereFrappe.isValid() || m_derniereFrappe.elapsed() >= PauseRecherche) {
+        m_recherche.clear();
     }
-    derniereFrappe_.start();
-    recherche_ += texte;
-    const int trouvee = findText(recherche_, Qt::MatchStartsWith); // case ignored, first match
+    m_derniereFrappe.start();
+    m_recherche += texte;
+    const int trouvee = findText(m_recherche, Qt::MatchStartsWith); // case ignored, first match
     if (trouvee >= 0) {
         setCurrentIndex(trouvee);
     }

@@ -28,9 +28,9 @@ private:
     void garderLeChoixAuxAjouts();
     void choisirVoisine(int pas);
 
-    QMetaObject::Connection avantAjout_;
-    QMetaObject::Connection apresAjout_;
-    int choixAvantAjout_ = -1;
-    QString recherche_;
-    QElapsedTimer derniereFrappe_;
+    QMetaObject::Connection m_avantAjout;
+    QMetaObject::Connection m_apresAjout;
+    int m_choixAvantAjout = -1;
+    QString m_recherche;
+    QElapsedTimer m_derniereFrappe;
 };

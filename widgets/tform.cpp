@@ -1,6 +1,7 @@
 #include "tform.h"
 
 #include "fenetrex11.h"
+#include "gestionnaire.h"
 #include "polices.h"
 #include "timage.h"
 #include "tlabel.h"
@@ -193,9 +194,9 @@ void TForm::changementFocus(QWidget* /*ancien*/, QWidget* nouveau) {
         return;
     }
     emit entree(controle);
-    for (const auto& [cible, gestionnaire] : m_gestionnairesEntree) {
-        if (cible == controle && gestionnaire) {
-            gestionnaire();
+    for (const auto& [cible, action] : m_gestionnairesEntree) {
+        if (cible == controle && action) {
+            gestionnaire::executer(action);
         }
     }
 }

@@ -37,8 +37,6 @@ public:
     [[nodiscard]] QScrollArea* zoneDefilement() const { return m_zone; }
     // Controls that have a tab order, in that order (tab stops or not).
     [[nodiscard]] const QList<QWidget*>& ordreTabulation() const { return m_ordre; }
-    // The control that last had the focus in this window, if any.
-    [[nodiscard]] QWidget* controleActif() const { return m_dernier; }
 
     // Entry handler (OnEnter): runs when the focus comes to the control from elsewhere in
     // this window, including the window's first activation, but not when the window merely

@@ -11,8 +11,8 @@ TImage::TImage(QWidget* parent) : QLabel(parent) {
 }
 
 void TImage::setPicture(const QString& chemin) {
-    chemin_ = chemin;
-    charge_ = false;
+    m_chemin = chemin;
+    m_charge = false;
     clear();
     if (isVisible()) {
         charger();
@@ -25,10 +25,10 @@ void TImage::showEvent(QShowEvent* e) {
 }
 
 void TImage::charger() {
-    if (charge_ || chemin_.isEmpty()) {
+    if (m_charge || m_chemin.isEmpty()) {
         return;
     }
-    charge_ = true;
+    m_charge = true;
     // On a high-density screen, the picture drawn at twice its size; it still covers its own size in the layout.
-    setPixmap(densite::pixmapPour(chemin_, devicePixelRatioF()));
+    setPixmap(densite::pixmapPour(m_chemin, devicePixelRatioF()));
 }

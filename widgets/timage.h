@@ -14,7 +14,7 @@ class TImage : public QLabel {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    [[nodiscard]] QString Picture() const { return chemin_; }
+    [[nodiscard]] QString Picture() const { return m_chemin; }
     void setPicture(const QString& chemin);
 
 protected:
@@ -23,6 +23,6 @@ protected:
 private:
     void charger();
 
-    QString chemin_;
-    bool charge_ = false;
+    QString m_chemin;
+    bool m_charge = false;
 };

@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <utility>
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new ModeleTableau(this)) {
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), m_modele(new ModeleTableau(this)) {
     // Hidden before the model comes, the headers never measure their sections' texts.
     for (QHeaderView* entete : {horizontalHeader(), verticalHeader()}) {
         entete->hide();
         entete->setMinimumSectionSize(1);
         entete->setSectionResizeMode(QHeaderView::Fixed);
     }
-    QTableView::setModel(modele_);
+    QTableView::setModel(m_modele);
     setItemDelegate(new DessinCellule(this));
     // A section holds its cell and the line after it.
     horizontalHeader()->setDefaultSectionSize(LargeurColonne + Trait);
@@ -38,28 +38,28 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), modele_(new Mode
     horizontalScrollBar()->setTracking(false);
     verticalScrollBar()->setTracking(false);
 
-    connect(modele_, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
+    connect(m_modele, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
     setCelluleCourante(0, 0);
 }
 
 void TStringGrid::setModele(ModeleTableau* modele) {
-    ModeleTableau* ancien = std::exchange(modele_, modele);
+    ModeleTableau* ancien = std::exchange(m_modele, modele);
     QItemSelectionModel* ancienneSelection = selectionModel();
     disconnect(ancien, nullptr, this, nullptr);
-    QTableView::setModel(modele_);
+    QTableView::setModel(m_modele);
     delete ancienneSelection; // the view made a new one for the new model
     if (ancien->parent() == this) {
         delete ancien;
     }
-    connect(modele_, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
+    connect(m_modele, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
     setCelluleCourante(Col(), Row());
 }
 
 void TStringGrid::setCelluleCourante(int col, int row, bool etendre) {
-    modele_->SetCelluleCourante(col, row);
-    const QModelIndex courant = modele_->index(Row(), Col());
+    m_modele->SetCelluleCourante(col, row);
+    const QModelIndex courant = m_modele->index(Row(), Col());
     if (!etendre) {
-        ancre_ = {Col(), Row()};
+        m_ancre = {Col(), Row()};
     }
     selectionModel()->setCurrentIndex(courant, QItemSelectionModel::NoUpdate);
     appliquerSelection();
@@ -68,13 +68,13 @@ void TStringGrid::setCelluleCourante(int col, int row, bool etendre) {
 
 QRect TStringGrid::selectionCellules() const {
     const QPoint courante(Col(), Row());
-    return QRect(QPoint(std::min(courante.x(), ancre_.x()), std::min(courante.y(), ancre_.y())),
-                 QPoint(std::max(courante.x(), ancre_.x()), std::max(courante.y(), ancre_.y())));
+    return QRect(QPoint(std::min(courante.x(), m_ancre.x()), std::min(courante.y(), m_ancre.y())),
+                 QPoint(std::max(courante.x(), m_ancre.x()), std::max(courante.y(), m_ancre.y())));
 }
 
 void TStringGrid::appliquerSelection() {
     const QRect r = selectionCellules();
-    const QItemSelection selection(modele_->index(r.top(), r.left()), modele_->index(r.bottom(), r.right()));
+    const QItemSelection selection(m_modele->index(r.top(), r.left()), m_modele->index(r.bottom(), r.right()));
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -98,13 +98,13 @@ bool TStringGrid::event(QEvent* e) {
 // may be partly hidden: "wholly visible" counts from the first one that starts inside the view.
 int TStringGrid::premiereRangeeVisible() const {
     int r = std::max(0, rowAt(0));
-    return rowViewportPosition(r) < 0 && r + 1 < modele_->rowCount() ? r + 1 : r;
+    return rowViewportPosition(r) < 0 && r + 1 < m_modele->rowCount() ? r + 1 : r;
 }
 
 int TStringGrid::rangeesEntieres() const {
     const int hauteur = viewport()->height();
     int n = 0;
-    for (int r = premiereRangeeVisible(); r < modele_->rowCount(); ++r) {
+    for (int r = premiereRangeeVisible(); r < m_modele->rowCount(); ++r) {
         if (rowViewportPosition(r) + HauteurRangee > hauteur) {
             break;
         }
@@ -116,7 +116,7 @@ int TStringGrid::rangeesEntieres() const {
 int TStringGrid::colonnesEntieres() const {
     const int largeur = viewport()->width();
     int n = 0;
-    for (int c = std::max(0, columnAt(0)); c < modele_->columnCount(); ++c) {
+    for (int c = std::max(0, columnAt(0)); c < m_modele->columnCount(); ++c) {
         const int x = columnViewportPosition(c);
         if (x + LargeurColonne > largeur) {
             break;
@@ -134,7 +134,7 @@ void TStringGrid::defilerDe(int colonnes, int rangees) {
 void TStringGrid::keyPressEvent(QKeyEvent* e) {
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const bool shift = e->modifiers() & Qt::ShiftModifier;
-    const int derniere = modele_->rowCount() - 1;
+    const int derniere = m_modele->rowCount() - 1;
     const int page = std::max(1, rangeesEntieres() - 1);
     const int pageColonnes = std::max(1, colonnesEntieres() - 1);
     int col = Col();
@@ -198,14 +198,14 @@ void TStringGrid::mousePressEvent(QMouseEvent* e) {
         return;
     }
     if (e->modifiers() & Qt::ShiftModifier) {
-        ancre_ = {cellule.column(), cellule.row()};
+        m_ancre = {cellule.column(), cellule.row()};
         appliquerSelection();
         scrollTo(cellule);
     } else {
         setCelluleCourante(cellule.column(), cellule.row());
     }
-    glisse_ = true;
-    pointeur_ = e->position().toPoint();
+    m_glisse = true;
+    m_pointeur = e->position().toPoint();
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -214,39 +214,40 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
-    if (!glisse_ || !(e->buttons() & Qt::LeftButton)) {
+    if (!m_glisse || !(e->buttons() & Qt::LeftButton)) {
         return;
     }
-    pointeur_ = e->position().toPoint();
-    etendreVers(pointeur_);
-    if (viewport()->rect().contains(pointeur_)) {
-        defilement_.stop();
-    } else if (!defilement_.isActive()) {
-        defilement_.start(60, this); // keeps growing the selection while the pointer stays past an edge
+    m_pointeur = e->position().toPoint();
+    etendreVers(m_pointeur);
+    if (viewport()->rect().contains(m_pointeur)) {
+        m_defilement.stop();
+    } else if (!m_defilement.isActive()) {
+        m_defilement.start(IntervalleDefilement,
+                           this); // keeps growing the selection while the pointer stays past an edge
     }
 }
 
 void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    glisse_ = false;
-    defilement_.stop();
+    m_glisse = false;
+    m_defilement.stop();
 }
 
 void TStringGrid::timerEvent(QTimerEvent* e) {
-    if (e->timerId() != defilement_.timerId()) {
+    if (e->timerId() != m_defilement.timerId()) {
         QTableView::timerEvent(e);
         return;
     }
-    if (!glisse_) {
-        defilement_.stop();
+    if (!m_glisse) {
+        m_defilement.stop();
         return;
     }
-    etendreVers(pointeur_);
+    etendreVers(m_pointeur);
 }
 
 void TStringGrid::etendreVers(QPoint pointeur) {
     const QRect vue = viewport()->rect();
-    const int derniereRangee = modele_->rowCount() - 1;
+    const int derniereRangee = m_modele->rowCount() - 1;
     const int derniereColonne = TTableauCommande::ColCount - 1;
     const QPoint dedans(std::clamp(pointeur.x(), 0, vue.width() - 1), std::clamp(pointeur.y(), 0, vue.height() - 1));
 
@@ -256,18 +257,18 @@ void TStringGrid::etendreVers(QPoint pointeur) {
     col = col < 0 ? derniereColonne : col;
     // Past an edge the selection grows one cell further in that direction, and the view follows.
     if (pointeur.y() < 0) {
-        row = std::max(0, std::min(row, ancre_.y()) - 1);
+        row = std::max(0, std::min(row, m_ancre.y()) - 1);
     } else if (pointeur.y() >= vue.height()) {
-        row = std::min(derniereRangee, std::max(row, ancre_.y()) + 1);
+        row = std::min(derniereRangee, std::max(row, m_ancre.y()) + 1);
     }
     if (pointeur.x() < 0) {
-        col = std::max(0, std::min(col, ancre_.x()) - 1);
+        col = std::max(0, std::min(col, m_ancre.x()) - 1);
     } else if (pointeur.x() >= vue.width()) {
-        col = std::min(derniereColonne, std::max(col, ancre_.x()) + 1);
+        col = std::min(derniereColonne, std::max(col, m_ancre.x()) + 1);
     }
-    ancre_ = {col, row};
+    m_ancre = {col, row};
     appliquerSelection();
-    scrollTo(modele_->index(row, col));
+    scrollTo(m_modele->index(row, col));
 }
 
 void TStringGrid::wheelEvent(QWheelEvent* e) {
@@ -276,16 +277,16 @@ void TStringGrid::wheelEvent(QWheelEvent* e) {
         return;
     }
     // Towards the user (negative delta) moves the current row down, one row per notch.
-    roulette_ += e->angleDelta().y();
+    m_roulette += e->angleDelta().y();
     int row = Row();
-    for (; roulette_ <= -120; roulette_ += 120) {
+    for (; m_roulette <= -120; m_roulette += 120) {
         ++row;
     }
-    for (; roulette_ >= 120; roulette_ -= 120) {
+    for (; m_roulette >= 120; m_roulette -= 120) {
         --row;
     }
     if (row != Row()) {
-        setCelluleCourante(Col(), std::clamp(row, 0, modele_->rowCount() - 1));
+        setCelluleCourante(Col(), std::clamp(row, 0, m_modele->rowCount() - 1));
     }
 }
 

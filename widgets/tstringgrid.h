@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QPoint>
+#include <QSize>
 #include <QTableView>
 
 // The order grid: a table view over an order table (its own until it is given another) that behaves as a classic string
@@ -16,17 +17,21 @@ public:
     static constexpr int LargeurColonne = 135;
     static constexpr int HauteurRangee = 24;
     static constexpr int Trait = 1;
+    // While a drag holds the pointer past an edge, the selection grows and the view scrolls at this pace.
+    static constexpr int IntervalleDefilement = 60; // ms
+    // The grid's size on the home window, for a grid built alone.
+    static constexpr QSize TailleSurLAccueil{545, 249};
 
     explicit TStringGrid(QWidget* parent = nullptr);
 
-    [[nodiscard]] const TTableauCommande& tableau() const { return modele_->tableau(); }
-    [[nodiscard]] ModeleTableau* modele() const { return modele_; }
+    [[nodiscard]] const TTableauCommande& tableau() const { return m_modele->tableau(); }
+    [[nodiscard]] ModeleTableau* modele() const { return m_modele; }
     // Shows another order table in place of the grid's own (the program's order, which the window set owns).
     void setModele(ModeleTableau* modele);
 
-    void EcrireEntete() { modele_->EcrireEntete(); }
-    void InsererLigne(const LigneCommande& ligne) { modele_->InsererLigne(ligne); }
-    void SupprimerLigne(int row) { modele_->SupprimerLigne(row); }
+    void EcrireEntete() { m_modele->EcrireEntete(); }
+    void InsererLigne(const LigneCommande& ligne) { m_modele->InsererLigne(ligne); }
+    void SupprimerLigne(int row) { m_modele->SupprimerLigne(row); }
 
     [[nodiscard]] int Col() const { return tableau().Col(); }
     [[nodiscard]] int Row() const { return tableau().Row(); }
@@ -58,10 +63,10 @@ private:
     [[nodiscard]] int rangeesEntieres() const;
     [[nodiscard]] int colonnesEntieres() const;
 
-    ModeleTableau* modele_;
-    QPoint ancre_;
-    QPoint pointeur_;
-    QBasicTimer defilement_;
-    bool glisse_ = false;
-    int roulette_ = 0;
+    ModeleTableau* m_modele;
+    QPoint m_ancre;
+    QPoint m_pointeur;
+    QBasicTimer m_defilement;
+    bool m_glisse = false;
+    int m_roulette = 0;
 };
