@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -229,6 +230,26 @@ private slots:
         QCOMPARE(QPoint(f.grille->Col(), f.grille->Row()), QPoint(2, 2));
         QCOMPARE(f.grille->currentIndex(), f.grille->model()->index(2, 2));
         QCOMPARE(f.grille->model()->rowCount(), 3);
+    }
+
+    // Rows go from the top, the middle and the end: the grid lays out exactly the rows left, 25 px each, and the
+    // last one can still be reached and shown.
+    void rangeesApresSuppressions() {
+        Fenetre f(20);
+        for (const int row : {10, 1, 18, 5}) {
+            f.grille->SupprimerLigne(row);
+        }
+        const int rangees = f.grille->model()->rowCount();
+        QCOMPARE(rangees, 17);
+        QCOMPARE(f.grille->verticalHeader()->count(), rangees);
+        QCOMPARE(f.grille->verticalHeader()->length(), rangees * (TStringGrid::HauteurRangee + TStringGrid::Trait));
+        for (int row = 0; row < rangees; ++row) {
+            QCOMPARE(f.grille->verticalHeader()->sectionPosition(row),
+                     row * (TStringGrid::HauteurRangee + TStringGrid::Trait));
+        }
+        QTest::keyClick(f.grille, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(f.grille->Row(), rangees - 1);
+        QVERIFY(f.grille->viewport()->rect().contains(f.grille->visualRect(f.grille->currentIndex())));
     }
 
     void ascenseurVerticalADixRangees() {

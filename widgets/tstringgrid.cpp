@@ -1,6 +1,7 @@
 #include "tstringgrid.h"
 
 #include "dessincellule.h"
+#include "enteterangees.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <utility>
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), m_modele(new ModeleTableau(this)) {
+    setVerticalHeader(new EnteteRangees(this));
     // Hidden before the model comes, the headers never measure their sections' texts.
     for (QHeaderView* entete : {horizontalHeader(), verticalHeader()}) {
         entete->hide();

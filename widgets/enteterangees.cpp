@@ -1,0 +1,28 @@
+#include "enteterangees.h"
+
+EnteteRangees::EnteteRangees(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+void EnteteRangees::setModel(QAbstractItemModel* modele) {
+    QAbstractItemModel* ancien = model();
+    QHeaderView::setModel(modele);
+    if (!modele || modele == ancien) {
+        return;
+    }
+    // Qt's header connects its removal handler by name; it is taken over only if it could be let go, so a Qt that
+    // connects it otherwise keeps its own handling.
+    if (disconnect(modele, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+                   SLOT(_q_sectionsRemoved(QModelIndex, int, int)))) {
+        connect(modele, &QAbstractItemModel::rowsRemoved, this, &EnteteRangees::apresRetrait);
+    }
+}
+
+void EnteteRangees::apresRetrait(const QModelIndex& parent, int premiere, int derniere) {
+    const int restantes = model()->rowCount(rootIndex());
+    const bool enFin = parent == rootIndex() && premiere == restantes && derniere == count() - 1;
+    if (enFin && restantes > 0 && hiddenSectionCount() == 0) {
+        initializeSections(0, restantes - 1);
+        return;
+    }
+    QMetaObject::invokeMethod(this, "_q_sectionsRemoved", Qt::DirectConnection, Q_ARG(QModelIndex, parent),
+                              Q_ARG(int, premiere), Q_ARG(int, derniere));
+}
