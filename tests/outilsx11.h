@@ -49,16 +49,6 @@ inline QList<quint32> propriete(xcb_window_t fenetre, const char* nom) {
     return valeurs;
 }
 
-// Whether the X server sends the keyboard to this window: the program may take a window for active before the window
-// manager has given it the input focus, and keys sent meanwhile go elsewhere.
-inline bool aLeClavier(const QWidget* fenetre) {
-    xcb_connection_t* c = connexion();
-    xcb_get_input_focus_reply_t* reponse = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    const bool oui = reponse && reponse->focus == static_cast<xcb_window_t>(fenetre->winId());
-    free(reponse);
-    return oui;
-}
-
 // The names of atoms, e.g. of a window's _NET_WM_STATE or _NET_WM_ALLOWED_ACTIONS.
 inline QStringList nomsAtomes(const QList<quint32>& atomes) {
     xcb_connection_t* c = connexion();
@@ -77,6 +67,18 @@ inline xcb_window_t racine() {
     return xcb_setup_roots_iterator(xcb_get_setup(connexion())).data->root;
 }
 
+// Whether the X server sends the keyboard to this window: the program may take a window for active before the window
+// manager has given it the input focus, and keys sent meanwhile go elsewhere.
+inline bool aLeClavier(const QWidget* fenetre) {
+    xcb_connection_t* c = connexion();
+    xcb_get_input_focus_reply_t* reponse = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const auto id = static_cast<xcb_window_t>(fenetre->winId());
+    const bool oui = reponse && reponse->focus == id;
+    free(reponse);
+    // The manager's own idea of the active window, which its key bindings (Alt+F4) act on, must agree.
+    return oui && propriete(racine(), "_NET_ACTIVE_WINDOW").value(0, id) == id;
+}
+
 // Whether the window manager says it supports an EWMH hint or state.
 inline bool gereParLeGestionnaire(const char* nom) {
     return propriete(racine(), "_NET_SUPPORTED").contains(atome(nom));
@@ -91,6 +93,23 @@ inline QRect cadreAnnonce(const QWidget* fenetre) {
     }
     const QRect client = fenetre->geometry();
     return client.adjusted(-int(marges[0]), -int(marges[2]), int(marges[1]), int(marges[3]));
+}
+
+// The frame once the window manager has drawn it and the window has settled in place (a window may still move once
+// when its frame becomes known): the same for 200 ms; empty when it does not settle within 5 s.
+inline QRect cadreStable(const QWidget* fenetre) {
+    QRect dernier;
+    int stable = 0;
+    for (int essai = 0; essai < 100; ++essai) {
+        const QRect cadre = cadreAnnonce(fenetre);
+        stable = (!cadre.isEmpty() && cadre == dernier && cadre == fenetre->frameGeometry()) ? stable + 1 : 0;
+        if (stable >= 4) {
+            return cadre;
+        }
+        dernier = cadre;
+        QTest::qWait(50);
+    }
+    return {};
 }
 
 // Sends real key presses to a window, e.g. {"KP_Enter"} or {"alt+F4"}, once the X server sends it the keyboard.

@@ -26,7 +26,7 @@ void pendantLaQuestion(const std::function<void(QWidget*)>& action) {
     outils::liste()->setCurrentIndex(0);
     bool fermee = false;
     x11::quandModale([&](QWidget* question) {
-        if (QTest::qWaitFor([question] { return !x11::cadreAnnonce(question).isEmpty(); }, 5000)) {
+        if (!x11::cadreStable(question).isEmpty()) {
             action(question);
         }
         fermee = x11::touches(question, {"Escape"});

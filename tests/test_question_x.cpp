@@ -24,12 +24,11 @@ private slots:
         bool envoye = false;
         x11::quandModale([&](QWidget* question) {
             if (parLeClavier) {
-                envoye = x11::touches(question, {"alt+F4"});
+                envoye = !x11::cadreStable(question).isEmpty() && x11::touches(question, {"alt+F4"});
             } else {
                 // The close box is the last button of the title bar, at its right end.
-                QRect cadre;
-                const bool cadreConnu =
-                    QTest::qWaitFor([&] { return !(cadre = x11::cadreAnnonce(question)).isEmpty(); }, 5000);
+                const QRect cadre = x11::cadreStable(question);
+                const bool cadreConnu = !cadre.isEmpty();
                 const int titre = question->geometry().top() - cadre.top();
                 envoye = cadreConnu && x11::clic(QPoint(cadre.right() - titre / 2, cadre.top() + titre / 2), 1);
             }
