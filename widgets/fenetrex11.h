@@ -2,7 +2,6 @@
 
 #include <QEvent>
 
-class QWidget;
 
 // What the program asks of an X11 window manager that Qt has no interface for, through the EWMH hints. Every
 // function does nothing on another platform than xcb.
@@ -18,9 +17,5 @@ namespace fenetrex11 {
 
 // Starts watching what the window manager does to the program's top-level windows (the two events above).
 void suivreLeGestionnaire();
-
-// Asks the window manager to keep the window out of the taskbar, its type staying that of an ordinary window. To call
-// before each showing: a manager drops the window's states when it is hidden.
-void horsDeLaBarreDesTaches(QWidget* fenetre);
 
 } // namespace fenetrex11
