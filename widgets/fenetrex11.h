@@ -2,7 +2,6 @@
 
 #include <QEvent>
 
-
 // What the program asks of an X11 window manager that Qt has no interface for, through the EWMH hints. Every
 // function does nothing on another platform than xcb.
 namespace fenetrex11 {
