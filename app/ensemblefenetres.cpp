@@ -3,6 +3,7 @@
 #include "accueil.h"
 #include "bienvenue.h"
 #include "commande.h"
+#include "fenetrex11.h"
 #include "insertion.h"
 #include "polices.h"
 #include "suppresion.h"
@@ -69,6 +70,10 @@ bool EnsembleFenetres::eventFilter(QObject* objet, QEvent* event) {
         m_activations.removeAll(fenetre);
         m_activations.prepend(fenetre);
     }
+    if (event->type() == QEvent::Show && !event->spontaneous() && fenetre != m_application.fenetrePrincipale()) {
+        // One taskbar entry for the program, the main window's.
+        fenetrex11::horsDeLaBarreDesTaches(fenetre);
+    }
     if (event->type() == QEvent::Hide && !m_activations.isEmpty() && m_activations.first() == fenetre) {
         // After the platform has taken the activation away from the hidden window.
         QTimer::singleShot(0, this, [this, cachee = QPointer<TForm>(fenetre)] { activerSuivante(cachee); });
@@ -114,9 +119,15 @@ void EnsembleFenetres::reduireTout(bool reduire) {
             }
         }
     } else {
+        // A window minimised on its own has no taskbar entry to be restored from where the manager keeps it out of
+        // the taskbar: it comes back restored.
+        const bool restaurerLesReduites = fenetrex11::barreDesTachesGeree();
         for (const QPointer<TForm>& fenetre : std::as_const(m_misesDeCote)) {
             if (fenetre) {
                 fenetre->show();
+                if (restaurerLesReduites && fenetre->isMinimized()) {
+                    fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
+                }
             }
         }
         m_misesDeCote.clear();

@@ -16,8 +16,9 @@ class TForm;
 // order lives from before the first window to after the last: the home window's grid shows it and the removal window's
 // list is a view of it.
 //
-// Together: closing the main window ends the program; minimising it takes every window off the screen and
-// restoring it brings them back; when the active window is hidden, the one that was active before it takes over.
+// Together: the main window alone has a taskbar entry; closing it ends the program; minimising it takes every window
+// off the screen and restoring it brings them back; when the active window is hidden, the one that was active before
+// it takes over.
 class EnsembleFenetres : public QObject {
     Q_OBJECT
 

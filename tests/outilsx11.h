@@ -112,6 +112,44 @@ inline QRect cadreStable(const QWidget* fenetre) {
     return {};
 }
 
+// Asks the window manager for a change as a taskbar or a pager does, by an EWMH message to the root window about
+// one of the program's windows, e.g. ("_NET_WM_STATE", {1, maximised horizontally, vertically, 2}).
+inline void demander(const QWidget* fenetre, const char* message, const QList<quint32>& donnees) {
+    xcb_connection_t* c = connexion();
+    xcb_client_message_event_t evenement{};
+    evenement.response_type = XCB_CLIENT_MESSAGE;
+    evenement.format = 32;
+    evenement.window = static_cast<xcb_window_t>(fenetre->winId());
+    evenement.type = atome(message);
+    for (qsizetype i = 0; i < donnees.size() && i < 5; ++i) {
+        evenement.data.data32[i] = donnees[i];
+    }
+    xcb_send_event(c, 0, racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&evenement));
+    xcb_flush(c);
+}
+
+// The user's actions on a window through the window manager: maximise or restore from the title bar, minimise,
+// restore from a taskbar, close from a taskbar's menu.
+inline void maximiser(const QWidget* fenetre, bool oui) {
+    demander(fenetre, "_NET_WM_STATE",
+             {oui ? 1u : 0u, atome("_NET_WM_STATE_MAXIMIZED_HORZ"), atome("_NET_WM_STATE_MAXIMIZED_VERT"), 2});
+}
+inline void minimiser(const QWidget* fenetre) {
+    demander(fenetre, "WM_CHANGE_STATE", {3}); // IconicState
+}
+inline void ramener(const QWidget* fenetre) {
+    demander(fenetre, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
+}
+inline void fermer(const QWidget* fenetre) {
+    demander(fenetre, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
+}
+
+// The window manager's own account of a window's state (_NET_WM_STATE), e.g. "_NET_WM_STATE_HIDDEN".
+inline bool etatAnnonce(const QWidget* fenetre, const char* etat) {
+    return propriete(static_cast<xcb_window_t>(fenetre->winId()), "_NET_WM_STATE").contains(atome(etat));
+}
+
 // Sends real key presses to a window, e.g. {"KP_Enter"} or {"alt+F4"}, once the X server sends it the keyboard.
 inline bool touches(const QWidget* fenetre, const QStringList& noms) {
     if (!QTest::qWaitFor([fenetre] { return aLeClavier(fenetre); }, 5000)) {

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+class QWidget;
+
 // What the program asks of an X11 window manager that Qt has no interface for, through the EWMH hints. Every
 // function does nothing on another platform than xcb.
 namespace fenetrex11 {
@@ -16,5 +18,17 @@ namespace fenetrex11 {
 
 // Starts watching what the window manager does to the program's top-level windows (the two events above).
 void suivreLeGestionnaire();
+
+// Prepares a window that is about to be mapped so that the manager shows it in the state the program keeps for it:
+// it starts minimised exactly when the window is minimised, and a maximised window brings its normal place and size
+// along, for the manager to restore it there. To call as the window is shown, before it is mapped.
+void preparerAffichage(QWidget* fenetre);
+
+// Asks the window manager to keep the window out of the taskbar, its type staying that of an ordinary window. To call
+// as the window is shown, before it is mapped: a manager drops the window's states when it is hidden.
+void horsDeLaBarreDesTaches(QWidget* fenetre);
+
+// Whether the window manager keeps a window out of its taskbar when asked to.
+[[nodiscard]] bool barreDesTachesGeree();
 
 } // namespace fenetrex11

@@ -257,6 +257,9 @@ bool TForm::eventFilter(QObject* objet, QEvent* event) {
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        fenetrex11::preparerAffichage(this); // shown by the program: not mapped yet
+    }
     if (m_premiereApparition) {
         m_premiereApparition = false;
         m_cadreAttendu = true;
