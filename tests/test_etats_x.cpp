@@ -103,31 +103,9 @@ private slots:
         QCOMPARE(x11::cadreStable(f), normal);
     }
 
-    // Minimised, closed by the manager, shown again (minimised), restored by the user: hidden and shown again, it is
-    // restored, not minimised as it once was.
-    void reduiteFermeePuisRestauree() {
-        const outils::Fenetres fenetres;
-        QVERIFY(outils::atteindre(Uinsertion));
-        const QRect normal = x11::cadreStable(Uinsertion);
-        x11::minimiser(Uinsertion);
-        QTRY_VERIFY(reduite(Uinsertion));
-        x11::fermer(Uinsertion);
-        QTRY_VERIFY(Uinsertion->isHidden());
-        cliquer(Uaccueil, "bt_inserer");
-        QTRY_VERIFY(reduite(Uinsertion));
-        x11::ramener(Uinsertion);
-        QTRY_VERIFY(restauree(Uinsertion));
-
-        cliquer(Uinsertion, "bt_quitter");
-        QTRY_VERIFY(Uinsertion->isHidden());
-        cliquer(Uaccueil, "bt_inserer");
-        QTRY_VERIFY(restauree(Uinsertion));
-        QCOMPARE(x11::cadreStable(Uinsertion), normal);
-        QVERIFY(restauree(Uinsertion));
-    }
-
-    // The same history, then the whole program minimised and restored from the welcome window: the entry window
-    // comes back as it was when the program was minimised.
+    // Minimised, closed by the manager, shown again (minimised), restored by the user; then the whole program
+    // minimised and restored from the welcome window: the entry window comes back as it was when the program was
+    // minimised, not as it once was.
     void reduireToutApresUnEtatAncien() {
         const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Uinsertion));
