@@ -87,7 +87,7 @@ private slots:
 
         x11::maximiser(f, true);
         QTRY_VERIFY(maximisee(f));
-        QCOMPARE(x11::cadreStable(f), ecran);
+        QTRY_COMPARE(x11::cadreAnnonce(f), ecran);
         if (parLeGestionnaire) {
             x11::fermer(f);
         } else {
@@ -96,11 +96,11 @@ private slots:
         QTRY_VERIFY(f->isHidden());
         cliquer(outils::fenetreParNom(ouvrant), bouton.constData());
         QTRY_VERIFY(maximisee(f));
-        QCOMPARE(x11::cadreStable(f), ecran);
+        QTRY_COMPARE(x11::cadreAnnonce(f), ecran);
 
         x11::maximiser(f, false);
         QTRY_VERIFY(f->isVisible() && !f->isMaximized());
-        QCOMPARE(x11::cadreStable(f), normal);
+        QTRY_COMPARE(x11::cadreAnnonce(f), normal);
     }
 
     // Minimised, closed by the manager, shown again (minimised), restored by the user; then the whole program
@@ -123,7 +123,7 @@ private slots:
         QTRY_VERIFY(reduite(Ubienvenue) && Uaccueil->isHidden() && Uinsertion->isHidden());
         x11::ramener(Ubienvenue);
         QTRY_VERIFY(restauree(Ubienvenue) && restauree(Uaccueil) && restauree(Uinsertion));
-        QCOMPARE(x11::cadreStable(Uinsertion), normal);
+        QTRY_COMPARE(x11::cadreAnnonce(Uinsertion), normal);
         QVERIFY(restauree(Uinsertion));
         QVERIFY(Usuppression->isHidden()); // it was not on the screen
     }
@@ -147,11 +147,11 @@ private slots:
         QTRY_VERIFY(reduite(Ubienvenue) && Uaccueil->isHidden() && Usuppression->isHidden());
         x11::ramener(Ubienvenue);
         QTRY_VERIFY(restauree(Ubienvenue) && restauree(Usuppression) && maximisee(Uaccueil));
-        QCOMPARE(x11::cadreStable(Usuppression), normalSuppression);
+        QTRY_COMPARE(x11::cadreAnnonce(Usuppression), normalSuppression);
         QVERIFY(Uinsertion->isHidden());
         x11::maximiser(Uaccueil, false);
         QTRY_VERIFY(Uaccueil->isVisible() && !Uaccueil->isMaximized());
-        QCOMPARE(x11::cadreStable(Uaccueil), normalAccueil);
+        QTRY_COMPARE(x11::cadreAnnonce(Uaccueil), normalAccueil);
     }
 
     // One taskbar entry, the welcome window's, whatever the windows on the screen, across hiding and showing and
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
 
         x11::minimiser(Ubienvenue);
-        QTRY_VERIFY(reduite(Ubienvenue) && Uaccueil->isHidden());
+        QTRY_VERIFY(reduite(Ubienvenue) && !listee(Uaccueil) && !listee(Uinsertion) && !listee(Usuppression));
         QCOMPARE(entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
         x11::ramener(Ubienvenue);
         QTRY_VERIFY(toutesListees() && restauree(Uaccueil));
