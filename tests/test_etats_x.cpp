@@ -28,7 +28,8 @@ bool reduite(const QWidget* fenetre) {
 }
 
 bool maximisee(const QWidget* fenetre) {
-    return fenetre->isVisible() && fenetre->isMaximized() && x11::etatAnnonce(fenetre, "_NET_WM_STATE_MAXIMIZED_HORZ") &&
+    return fenetre->isVisible() && fenetre->isMaximized() &&
+           x11::etatAnnonce(fenetre, "_NET_WM_STATE_MAXIMIZED_HORZ") &&
            x11::etatAnnonce(fenetre, "_NET_WM_STATE_MAXIMIZED_VERT");
 }
 

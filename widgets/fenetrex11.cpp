@@ -64,10 +64,10 @@ void ecrireEtatInitial(xcb_connection_t* c, const QWidget* fenetre) {
 void placerALaPositionNormale(xcb_connection_t* c, const QWidget* fenetre) {
     const QRect normale = fenetre->normalGeometry();
     const qreal ratio = fenetre->devicePixelRatioF();
-    const std::array<uint32_t, 4> valeurs{
-        static_cast<uint32_t>(std::lround(normale.x() * ratio)), static_cast<uint32_t>(std::lround(normale.y() * ratio)),
-        static_cast<uint32_t>(std::lround(normale.width() * ratio)),
-        static_cast<uint32_t>(std::lround(normale.height() * ratio))};
+    const std::array<uint32_t, 4> valeurs{static_cast<uint32_t>(std::lround(normale.x() * ratio)),
+                                          static_cast<uint32_t>(std::lround(normale.y() * ratio)),
+                                          static_cast<uint32_t>(std::lround(normale.width() * ratio)),
+                                          static_cast<uint32_t>(std::lround(normale.height() * ratio))};
     xcb_configure_window(c, identifiant(fenetre),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                          valeurs.data());
