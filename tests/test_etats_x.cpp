@@ -54,6 +54,16 @@ bool listee(const QWidget* fenetre) {
     return x11::propriete(x11::racine(), "_NET_CLIENT_LIST").contains(quint32(fenetre->winId()));
 }
 
+// The whole program minimised from the welcome window, every other window gone from the manager's list, then the
+// welcome window restored as a taskbar restores it.
+bool reduirePuisRamenerLeProgramme() {
+    x11::minimiser(Ubienvenue);
+    const bool reduit = QTest::qWaitFor(
+        [] { return reduite(Ubienvenue) && !listee(Uaccueil) && !listee(Uinsertion) && !listee(Usuppression); }, 5000);
+    x11::ramener(Ubienvenue);
+    return reduit && QTest::qWaitFor([] { return restauree(Ubienvenue); }, 5000);
+}
+
 } // namespace
 
 class TestEtatsX : public QObject {
@@ -120,10 +130,8 @@ private slots:
         x11::ramener(Uinsertion);
         QTRY_VERIFY(restauree(Uinsertion));
 
-        x11::minimiser(Ubienvenue);
-        QTRY_VERIFY(reduite(Ubienvenue) && Uaccueil->isHidden() && Uinsertion->isHidden());
-        x11::ramener(Ubienvenue);
-        QTRY_VERIFY(restauree(Ubienvenue) && restauree(Uaccueil) && restauree(Uinsertion));
+        QVERIFY(reduirePuisRamenerLeProgramme());
+        QTRY_VERIFY(restauree(Uaccueil) && restauree(Uinsertion));
         QTRY_COMPARE(x11::cadreAnnonce(Uinsertion), normal);
         QVERIFY(restauree(Uinsertion));
         QVERIFY(Usuppression->isHidden()); // it was not on the screen
@@ -144,10 +152,8 @@ private slots:
         x11::minimiser(Usuppression);
         QTRY_VERIFY(reduite(Usuppression));
 
-        x11::minimiser(Ubienvenue);
-        QTRY_VERIFY(reduite(Ubienvenue) && Uaccueil->isHidden() && Usuppression->isHidden());
-        x11::ramener(Ubienvenue);
-        QTRY_VERIFY(restauree(Ubienvenue) && restauree(Usuppression) && maximisee(Uaccueil));
+        QVERIFY(reduirePuisRamenerLeProgramme());
+        QTRY_VERIFY(restauree(Usuppression) && maximisee(Uaccueil));
         QTRY_COMPARE(x11::cadreAnnonce(Usuppression), normalSuppression);
         QVERIFY(Uinsertion->isHidden());
         x11::maximiser(Uaccueil, false);
