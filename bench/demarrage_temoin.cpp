@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
     fenetre.setGeometry(205, 226, 869, 531);
     fenetre.show();
     QTimer::singleShot(0, &fenetre, [&fenetre] {
-        const QSize cadre = fenetre.frameGeometry().size() - fenetre.geometry().size();
+        const QMargins marges = fenetre.windowHandle()->frameMargins();
+        const QSize cadre(marges.left() + marges.right(), marges.top() + marges.bottom());
         if (cadre.width() > 0 || cadre.height() > 0) {
             fenetre.resize(QSize(869, 531) - cadre);
             fenetre.move(205, 226);

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <xcb/xcb.h>
 
@@ -96,13 +97,16 @@ inline QRect cadreAnnonce(const QWidget* fenetre) {
 }
 
 // The frame once the window manager has drawn it and the window has settled in place (a window may still move once
-// when its frame becomes known): the same for 200 ms; empty when it does not settle within 5 s.
+// when its frame becomes known), and Qt's window knows it: the same for 200 ms; empty when it does not settle within
+// 5 s. (QWidget::frameGeometry() follows only moves and resizes and may hold an older frame.)
 inline QRect cadreStable(const QWidget* fenetre) {
     QRect dernier;
     int stable = 0;
     for (int essai = 0; essai < 100; ++essai) {
         const QRect cadre = cadreAnnonce(fenetre);
-        stable = (!cadre.isEmpty() && cadre == dernier && cadre == fenetre->frameGeometry()) ? stable + 1 : 0;
+        stable = (!cadre.isEmpty() && cadre == dernier && cadre == fenetre->windowHandle()->frameGeometry())
+                     ? stable + 1
+                     : 0;
         if (stable >= 4) {
             return cadre;
         }

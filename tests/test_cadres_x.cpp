@@ -30,9 +30,9 @@ private slots:
         TForm* f = outils::fenetreParNom(fenetre);
         QCOMPARE(f->dispositionStockee(), stockee);
         QVERIFY(outils::activer(f));
-        // The manager's own account of the frame it draws, and Qt's.
-        QTRY_COMPARE(x11::cadreAnnonce(f), stockee);
-        QCOMPARE(f->frameGeometry(), stockee);
+        // The manager's own account of the frame it draws, once settled, and Qt's.
+        QCOMPARE(x11::cadreStable(f), stockee);
+        QCOMPARE(f->windowHandle()->frameGeometry(), stockee);
         QVERIFY(f->geometry().width() < stockee.width());
         QVERIFY(f->geometry().height() < stockee.height());
         QCOMPARE(f->zoneDefilement()->horizontalScrollBar()->isVisible(), horizontale);

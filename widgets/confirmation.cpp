@@ -3,13 +3,13 @@
 #include "fenetrex11.h"
 
 #include <QApplication>
-#include <QHideEvent>
-#include <QShowEvent>
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -95,14 +95,10 @@ protected:
     }
 
 private:
+    // Read from the platform window, which reads the frame again whenever the manager announces it
+    // (QWidget::frameGeometry() follows only the window's moves and resizes).
     static QMargins margesDe(const QWidget* fenetre) {
-        if (!fenetre) {
-            return {};
-        }
-        const QRect cadre = fenetre->frameGeometry();
-        const QRect client = fenetre->geometry();
-        return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
-                cadre.bottom() - client.bottom()};
+        return fenetre && fenetre->windowHandle() ? fenetre->windowHandle()->frameMargins() : QMargins();
     }
 
     // The frame's centre goes to the screen's; the position given is the frame's, even before the window manager

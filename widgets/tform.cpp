@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -273,9 +274,12 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 // The stored size is the outer size, frame and title bar included: corrected once, when the frame is first known.
-// Without a window manager there is no frame and the client area keeps the stored size.
+// Without a window manager there is no frame and the client area keeps the stored size. The frame is read from the
+// platform window, which reads it again whenever the manager announces it; QWidget::frameGeometry() is updated only
+// when the window moves or is resized, and may still hold the frame of before.
 void TForm::compenserCadre() {
-    const QSize cadre = frameGeometry().size() - geometry().size();
+    const QMargins marges = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize cadre(marges.left() + marges.right(), marges.top() + marges.bottom());
     if ((cadre.width() <= 0 && cadre.height() <= 0) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         return; // no frame yet, or the manager sizes the window itself for now
     }
