@@ -91,6 +91,21 @@ inline QString nomFocus() {
     return focus ? focus->objectName() : QString();
 }
 
+// SUIVANT clicked on the welcome window, then the home window closed: true once the welcome window is active again
+// with the focus on SUIVANT, which the click gave it.
+inline bool retourSurSuivantClique() {
+    if (!activer(Ubienvenue)) {
+        return false;
+    }
+    QTest::mouseClick(controle<TBitBtn>(Ubienvenue, QStringLiteral("bt_suivant")), Qt::LeftButton);
+    if (!QTest::qWaitFor([] { return QApplication::activeWindow() == Uaccueil; })) {
+        return false;
+    }
+    Uaccueil->close();
+    return QTest::qWaitFor([] { return QApplication::activeWindow() == Ubienvenue; }) &&
+           nomFocus() == QLatin1String("bt_suivant");
+}
+
 // A fresh window set for each test; destroying it ends with all windows gone.
 struct Fenetres {
     Fenetres() : ensemble(std::make_unique<EnsembleFenetres>(*TApplication::instance())) {}

@@ -1,53 +1,14 @@
-// The welcome window as built: its controls in creation order at their stored places, with
-// their exact texts, fonts and pictures, labels sized to their captions, scroll bars.
+// The welcome window as built, beyond its layout table (test_dispositions): its pictures, the buttons' transparent
+// ground, and the scroll bars at every size.
 
 #include "outilsfenetres.h"
 
 #include "bienvenue.h"
 #include "tbitbtn.h"
 #include "timage.h"
-#include "tlabel.h"
-#include "tstatictext.h"
 
-#include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
-
-namespace {
-struct Controle {
-    const char* nom;
-    const char* classe;
-    QRect place; // stored place and size
-    const char* texte;
-    int hauteurPolice; // character height in pixels, 0 for none
-};
-
-// Creation order, which is also the stacking order (pictures and labels lowest).
-const Controle stockes[] = {
-    {"img_film1", "TImage", {0, 56, 457, 401}, "", 0},
-    {"za_bienvenue1", "TLabel", {536, 160, 199, 18}, "que vous souhaitez commander.", 13},
-    {"za_bienvenue2",
-     "TLabel",
-     {448, 240, 388, 18},
-     "Vous pourrez saisir le nom du film ainsi que la quantité voulue",
-     13},
-    {"za_bienvenue3",
-     "TLabel",
-     {448, 264, 375, 18},
-     "pour chaque film, et son prix unitaire. Ainsi le montant total",
-     13},
-    {"za_bienvenue4", "TLabel", {448, 288, 124, 18}, "à payer s'affichera. ", 13},
-    {"za_titre", "TLabel", {128, 8, 621, 24}, "BIENVENUE SUR LE PROGRAMME DE GESTION DE COMMANDE DE FILMS", 19},
-    {"za_poursuivre", "TLabel", {448, 376, 273, 18}, "Pour poursuivre veuillez cliquer sur suivant", 13},
-    {"txt_bienvenue",
-     "TStaticText",
-     {448, 136, 382, 22},
-     "Ce programme va vous permettre de remplir la liste des films",
-     13},
-    {"bt_quitter", "TBitBtn", {712, 448, 129, 33}, "QUITTER", 16},
-    {"bt_suivant", "TBitBtn", {568, 448, 129, 33}, "SUIVANT", 16},
-};
-} // namespace
 
 class TestBienvenue : public QObject {
     Q_OBJECT
@@ -57,48 +18,6 @@ class TestBienvenue : public QObject {
 private slots:
     void init() { m_fenetres = std::make_unique<outils::Fenetres>(); }
     void cleanup() { m_fenetres.reset(); }
-
-    void controlesDansLOrdre() {
-        QStringList noms;
-        for (const QObject* enfant : Ubienvenue->client()->children()) {
-            noms << enfant->objectName();
-        }
-        QStringList attendus;
-        for (const Controle& c : stockes) {
-            attendus << c.nom;
-        }
-        QCOMPARE(noms, attendus);
-    }
-
-    void controles_data() {
-        QTest::addColumn<int>("i");
-        for (int i = 0; i < int(std::size(stockes)); ++i) {
-            QTest::newRow(stockes[i].nom) << i;
-        }
-    }
-    void controles() {
-        QFETCH(int, i);
-        const Controle& attendu = stockes[i];
-        auto* c = outils::controle(Ubienvenue, attendu.nom);
-        QCOMPARE(c->metaObject()->className(), attendu.classe);
-        QCOMPARE(c->pos(), attendu.place.topLeft());
-        QVERIFY(!c->accessibleName().isEmpty());
-        if (qobject_cast<TLabel*>(c) == nullptr && qobject_cast<TStaticText*>(c) == nullptr) {
-            QCOMPARE(c->size(), attendu.place.size()); // labels size themselves to their captions
-        }
-        const QString texte = QString::fromUtf8(attendu.texte);
-        if (auto* etiquette = qobject_cast<QLabel*>(c); etiquette && !qobject_cast<TImage*>(c)) {
-            QCOMPARE(etiquette->text(), texte);
-            QCOMPARE(etiquette->textFormat(), Qt::PlainText);
-        } else if (auto* bouton = qobject_cast<TBitBtn*>(c)) {
-            QCOMPARE(bouton->text(), texte);
-            QCOMPARE(bouton->focusPolicy(), Qt::ClickFocus); // no tab stop
-        }
-        if (attendu.hauteurPolice != 0) {
-            QCOMPARE(c->font().pixelSize(), attendu.hauteurPolice);
-            QCOMPARE(c->font().weight(), QFont::Bold);
-        }
-    }
 
     void images() {
         auto* film = outils::controle<TImage>(Ubienvenue, "img_film1");
@@ -122,30 +41,6 @@ private slots:
             }
         }
         QVERIFY(opaques > 0);
-    }
-
-    // With the fonts found here, a label sized to its caption stays within 5 % of its stored
-    // width and overlaps no control that it did not overlap as stored.
-    void etiquettesProchesDeLeurLargeur() {
-        for (const Controle& attendu : stockes) {
-            const QWidget* c = outils::controle(Ubienvenue, attendu.nom);
-            if (!qobject_cast<const TLabel*>(c) && !qobject_cast<const TStaticText*>(c)) {
-                continue;
-            }
-            const double ecart = std::abs(c->width() - attendu.place.width()) / double(attendu.place.width());
-            QVERIFY2(ecart <= 0.05, qPrintable(QStringLiteral("%1: %2 px for %3 px stored (family %4)")
-                                                   .arg(attendu.nom)
-                                                   .arg(c->width())
-                                                   .arg(attendu.place.width())
-                                                   .arg(QFontInfo(c->font()).family())));
-            for (const Controle& autre : stockes) {
-                if (&autre == &attendu || attendu.place.intersects(autre.place)) {
-                    continue;
-                }
-                QVERIFY2(!c->geometry().intersects(outils::controle(Ubienvenue, autre.nom)->geometry()),
-                         qPrintable(QStringLiteral("%1 runs over %2").arg(attendu.nom, autre.nom)));
-            }
-        }
     }
 
     // Scroll bars exactly when the inner area is smaller than 841 x 481.

@@ -25,13 +25,7 @@ private slots:
     void entree() {
         QFETCH(QString, touche);
         const outils::Fenetres fenetres;
-        QVERIFY(outils::activer(Ubienvenue));
-        auto* suivant = outils::controle<TBitBtn>(Ubienvenue, "bt_suivant");
-        QTest::mouseClick(suivant, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
-        Uaccueil->close();
-        QTRY_COMPARE(QApplication::activeWindow(), Ubienvenue);
-        QCOMPARE(outils::nomFocus(), QString("bt_suivant"));
+        QVERIFY(outils::retourSurSuivantClique());
         QVERIFY(x11::touches(Ubienvenue, {touche}));
         QTRY_VERIFY(Uaccueil->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);

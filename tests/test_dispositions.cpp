@@ -1,4 +1,4 @@
-// The home, entry and removal windows as built: caption, every control in creation order at its stored place and
+// The four windows as built: caption, every control in creation order at its stored place and
 // size, with its exact text, font face, size and weight, and its place in the tab order.
 
 #include "outilsfenetres.h"
@@ -7,6 +7,7 @@
 #include "tedit.h"
 #include "timage.h"
 #include "tlabel.h"
+#include "tstatictext.h"
 #include "tstringgrid.h"
 
 #include <QFontInfo>
@@ -32,6 +33,69 @@ struct Fenetre {
 };
 
 const Fenetre fenetres[] = {
+    {"bienvenue",
+     "Bienvenue sur le programme de gestion de commande de films",
+     {
+         {"img_film1", "TImage", {0, 56, 457, 401}, "", "", 0, false, -1, false},
+         {"za_bienvenue1",
+          "TLabel",
+          {536, 160, 199, 18},
+          "que vous souhaitez commander.",
+          "Trebuchet MS",
+          13,
+          true,
+          -1,
+          false},
+         {"za_bienvenue2",
+          "TLabel",
+          {448, 240, 388, 18},
+          "Vous pourrez saisir le nom du film ainsi que la quantité voulue",
+          "Trebuchet MS",
+          13,
+          true,
+          -1,
+          false},
+         {"za_bienvenue3",
+          "TLabel",
+          {448, 264, 375, 18},
+          "pour chaque film, et son prix unitaire. Ainsi le montant total",
+          "Trebuchet MS",
+          13,
+          true,
+          -1,
+          false},
+         {"za_bienvenue4", "TLabel", {448, 288, 124, 18}, "à payer s'affichera. ", "Trebuchet MS", 13, true, -1, false},
+         {"za_titre",
+          "TLabel",
+          {128, 8, 621, 24},
+          "BIENVENUE SUR LE PROGRAMME DE GESTION DE COMMANDE DE FILMS",
+          "Trebuchet MS",
+          19,
+          true,
+          -1,
+          false},
+         {"za_poursuivre",
+          "TLabel",
+          {448, 376, 273, 18},
+          "Pour poursuivre veuillez cliquer sur suivant",
+          "Trebuchet MS",
+          13,
+          true,
+          -1,
+          false},
+         // In the tab order, but a static text takes no focus.
+         {"txt_bienvenue",
+          "TStaticText",
+          {448, 136, 382, 22},
+          "Ce programme va vous permettre de remplir la liste des films",
+          "Trebuchet MS",
+          13,
+          true,
+          0,
+          false},
+         {"bt_quitter", "TBitBtn", {712, 448, 129, 33}, "QUITTER", "Tahoma", 16, true, 1, false},
+         {"bt_suivant", "TBitBtn", {568, 448, 129, 33}, "SUIVANT", "Tahoma", 16, true, 2, false},
+     }},
     {"accueil",
      "Acceuil du bon de commande",
      {
@@ -101,8 +165,9 @@ const Fenetre& fenetre(const QString& nom) {
     qFatal("no window %s", qPrintable(nom));
 }
 
+// Labels and static texts size themselves to their captions and take no focus.
 bool estEtiquette(const QWidget* c) {
-    return qobject_cast<const TLabel*>(c) != nullptr;
+    return qobject_cast<const TLabel*>(c) != nullptr || qobject_cast<const TStaticText*>(c) != nullptr;
 }
 
 // The text a control shows of its own: a label's or a button's caption, a field's text.
@@ -232,13 +297,15 @@ void TestDispositions::controles() {
         QCOMPARE(c->font().pixelSize(), attendu.hauteurPolice);
         QCOMPARE(c->font().weight(), attendu.gras ? QFont::Bold : QFont::Normal);
     }
-    if (attendu.ordre < 0) {
+    if (attendu.ordre >= 0) {
+        QCOMPARE(c->property("TabOrder").toInt(), attendu.ordre);
+    }
+    if (attendu.ordre < 0 || estEtiquette(c)) {
         QCOMPARE(c->focusPolicy(), Qt::NoFocus);
     } else {
         // Every button takes the focus when clicked; Tab stops only at the tab stops.
         QVERIFY(c->focusPolicy() & Qt::ClickFocus);
         QCOMPARE(bool(c->focusPolicy() & Qt::TabFocus), attendu.arret);
-        QCOMPARE(c->property("TabOrder").toInt(), attendu.ordre);
     }
 }
 

@@ -143,14 +143,8 @@ private slots:
     void retourAuBoutonClique() {
         QFETCH(int, touche);
         const outils::Fenetres fenetres;
-        QVERIFY(outils::activer(Ubienvenue));
-        auto* suivant = outils::controle<TBitBtn>(Ubienvenue, "bt_suivant");
-        QTest::mouseClick(suivant, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
-        Uaccueil->close();
-        QTRY_COMPARE(QApplication::activeWindow(), Ubienvenue);
-        QCOMPARE(outils::nomFocus(), QString("bt_suivant"));
-        QTest::keyClick(suivant, Qt::Key(touche));
+        QVERIFY(outils::retourSurSuivantClique());
+        QTest::keyClick(outils::controle<TBitBtn>(Ubienvenue, "bt_suivant"), Qt::Key(touche));
         QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
     }
 
