@@ -2,6 +2,7 @@
 // cell and selection, a cell's text, the labels and the pictures.
 
 #include "outilscommande.h"
+#include "outilsimages.h"
 
 #include "images.h"
 #include "timage.h"
@@ -248,35 +249,18 @@ void TestDessin::imagesASaTailleCoupees_data() {
 }
 
 void TestDessin::imagesASaTailleCoupees() {
-    // From the control's top-left corner, each pixel is the picture's own, up to the control's edges; the control's
-    // part beyond the picture shows the window colour. Other controls lying on the picture are left out.
+    // The picture at its natural size from the control's corner, cut at its edges, the window colour beyond.
     QFETCH(QString, fenetre);
     QFETCH(QString, controle);
     QFETCH(QString, chemin);
     TForm* f = fenetreParNom(fenetre);
     QVERIFY(atteindre(f));
     auto* image = outils::controle<TImage>(f, controle);
-    QWidget* client = image->parentWidget();
-    const QImage vue = pixels(client, image->geometry());
-    QCOMPARE(vue.size(), image->size());
-    QRegion autres;
-    for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != image && w->isVisible())
-            autres += w->geometry().translated(-image->pos());
-    const QImage attendu = QImage(chemin).convertToFormat(QImage::Format_RGB32);
-    const QRgb fond = couleur(f, QPalette::Base).rgb();
-    int comparees = 0;
-    for (int y = 0; y < vue.height(); ++y) {
-        for (int x = 0; x < vue.width(); ++x) {
-            if (autres.contains(QPoint(x, y)))
-                continue;
-            const QRgb voulu = x < attendu.width() && y < attendu.height() ? attendu.pixel(x, y) : fond;
-            if (vue.pixel(x, y) != voulu)
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
-            ++comparees;
-        }
-    }
-    QVERIFY(comparees > vue.width() * vue.height() / 2);
+    qsizetype comparees = 0;
+    const QString faute = ecartImage(image, QImage(chemin), comparees);
+    QVERIFY2(faute.isEmpty(), qPrintable(faute));
+    QCOMPARE(image->devicePixelRatioF(), 1.0);
+    QVERIFY(comparees > image->width() * image->height() / 2);
 }
 
 COMMANDE_TEST_MAIN(TestDessin)

@@ -2,6 +2,7 @@
 // size, shown pixel for pixel at its own logical size: nothing is an enlarged 96-dpi picture.
 
 #include "outilsfenetres.h"
+#include "outilsimages.h"
 
 #include "densite.h"
 #include "images.h"
@@ -79,33 +80,13 @@ void TestHauteDensite::imagesNettesASaTaille() {
     const QImage simple(chemin);
     QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), simple.size());
 
-    // What the window shows over the control's rectangle, less the other controls lying on it.
-    QWidget* client = image->parentWidget();
-    const QImage vu = client->grab(image->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    QRegion autres;
-    for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != image && w->isVisible())
-            autres += w->geometry().translated(-image->pos());
+    // The twice-size drawing, shown device pixel for device pixel.
     const QImage attendu = fichier(densite::doubleTaille(chemin));
     QCOMPARE(attendu.size(), simple.size() * 2);
-    QCOMPARE(vu.size(), image->size() * 2);
-    // From the control's top-left corner, each device pixel is the twice-size drawing's own, up to the control's
-    // edges; the control's part beyond the picture shows the window colour.
-    const QRgb fond = f->palette().color(QPalette::Base).rgb();
-    for (int y = 0; y < vu.height(); ++y) {
-        for (int x = 0; x < vu.width(); ++x) {
-            if (autres.contains(QPoint(x / 2, y / 2)))
-                continue;
-            const bool dansLImage = x < attendu.width() && y < attendu.height();
-            const QRgb voulu = dansLImage ? attendu.pixel(x, y) : fond;
-            if (vu.pixel(x, y) != voulu)
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 au lieu de %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(vu.pixel(x, y), 8, 16)
-                                     .arg(voulu, 8, 16)));
-        }
-    }
+    qsizetype comparees = 0;
+    const QString faute = outils::ecartImage(image, attendu, comparees);
+    QVERIFY2(faute.isEmpty(), qPrintable(faute));
+    QVERIFY(comparees > image->width() * image->height() * 4 / 2);
 }
 
 void TestHauteDensite::boutonsNetsAFondTransparent_data() {

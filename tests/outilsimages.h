@@ -1,0 +1,56 @@
+#pragma once
+
+// Reading back what a picture control shows, at any screen density.
+
+#include "timage.h"
+
+#include <QImage>
+#include <QPalette>
+#include <QRegion>
+
+namespace outils {
+
+// Checks a window's picture control against the drawing it must show: from the control's top-left corner each device
+// pixel is the drawing's own (a drawing made for the screen's density, shown pixel for pixel), up to the control's
+// edges; the control's part beyond the drawing shows the window colour. Other controls lying on the picture are left
+// out. Returns what is wrong, empty when nothing is; `comparees` counts the pixels compared.
+inline QString ecartImage(TImage* image, const QImage& dessin, qsizetype& comparees) {
+    QWidget* client = image->parentWidget();
+    const QImage vu = client->grab(image->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const int ratio = vu.width() / std::max(image->width(), 1);
+    if (vu.size() != image->size() * ratio) {
+        return QStringLiteral("%1 x %2 device pixels shown for a control of %3 x %4")
+            .arg(vu.width())
+            .arg(vu.height())
+            .arg(image->width())
+            .arg(image->height());
+    }
+    QRegion autres;
+    for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != image && w->isVisible()) {
+            autres += w->geometry().translated(-image->pos());
+        }
+    }
+    const QImage attendu = dessin.convertToFormat(QImage::Format_RGB32);
+    const QRgb fond = image->window()->palette().color(QPalette::Base).rgb();
+    comparees = 0;
+    for (int y = 0; y < vu.height(); ++y) {
+        for (int x = 0; x < vu.width(); ++x) {
+            if (autres.contains(QPoint(x / ratio, y / ratio))) {
+                continue;
+            }
+            const QRgb voulu = x < attendu.width() && y < attendu.height() ? attendu.pixel(x, y) : fond;
+            if (vu.pixel(x, y) != voulu) {
+                return QStringLiteral("pixel %1,%2: %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(vu.pixel(x, y), 8, 16)
+                    .arg(voulu, 8, 16);
+            }
+            ++comparees;
+        }
+    }
+    return {};
+}
+
+} // namespace outils
