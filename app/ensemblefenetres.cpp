@@ -2,8 +2,8 @@
 
 #include "accueil.h"
 #include "bienvenue.h"
+#include "bureau.h"
 #include "commande.h"
-#include "fenetrex11.h"
 #include "insertion.h"
 #include "polices.h"
 #include "suppresion.h"
@@ -72,7 +72,7 @@ bool EnsembleFenetres::eventFilter(QObject* objet, QEvent* event) {
     }
     if (event->type() == QEvent::Show && !event->spontaneous() && fenetre != m_application.fenetrePrincipale()) {
         // One taskbar entry for the program, the main window's.
-        fenetrex11::horsDeLaBarreDesTaches(fenetre);
+        Bureau::courant().horsDeLaBarreDesTaches(fenetre);
     }
     if (event->type() == QEvent::Hide && !m_activations.isEmpty() && m_activations.first() == fenetre) {
         // After the platform has taken the activation away from the hidden window.
@@ -121,7 +121,7 @@ void EnsembleFenetres::reduireTout(bool reduire) {
     } else {
         // A window minimised on its own has no taskbar entry to be restored from where the manager keeps it out of
         // the taskbar: it comes back restored.
-        const bool restaurerLesReduites = fenetrex11::barreDesTachesGeree();
+        const bool restaurerLesReduites = Bureau::courant().barreDesTachesGeree();
         for (const QPointer<TForm>& fenetre : std::as_const(m_misesDeCote)) {
             if (fenetre) {
                 fenetre->show();

@@ -2,7 +2,8 @@
 
 // Helpers for the tests that run on a real X server with a window manager (scripts/bureau_x.sh starts both): real
 // key presses and mouse clicks sent through the server as a keyboard and a mouse send them (xdotool, through the
-// XTEST extension), and the window manager's view of a window (its frame, its EWMH properties).
+// XTEST extension), and the window manager's view of a window (its frame, its EWMH properties), over the program's
+// own X11 primitives (x11.h).
 
 #include <QApplication>
 #include <QCursor>
@@ -15,80 +16,24 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
-#include <xcb/xcb.h>
+
+#include "x11.h"
 
 namespace x11 {
-
-inline xcb_connection_t* connexion() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-inline xcb_atom_t atome(const char* nom) {
-    xcb_connection_t* c = connexion();
-    xcb_intern_atom_reply_t* reponse =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(nom)), nom), nullptr);
-    const xcb_atom_t atome = reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reponse);
-    return atome;
-}
-
-// A 32-bit property of a window (atoms, cardinals, window ids), empty when the window does not have it.
-inline QList<quint32> propriete(xcb_window_t fenetre, const char* nom) {
-    xcb_connection_t* c = connexion();
-    QList<quint32> valeurs;
-    xcb_get_property_reply_t* reponse = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, fenetre, atome(nom), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
-    if (reponse && reponse->format == 32) {
-        const auto* donnees = static_cast<const quint32*>(xcb_get_property_value(reponse));
-        const int n = xcb_get_property_value_length(reponse) / 4;
-        for (int i = 0; i < n; ++i) {
-            valeurs << donnees[i];
-        }
-    }
-    free(reponse);
-    return valeurs;
-}
-
-// The names of atoms, e.g. of a window's _NET_WM_STATE or _NET_WM_ALLOWED_ACTIONS.
-inline QStringList nomsAtomes(const QList<quint32>& atomes) {
-    xcb_connection_t* c = connexion();
-    QStringList noms;
-    for (const quint32 a : atomes) {
-        xcb_get_atom_name_reply_t* reponse = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
-        if (reponse) {
-            noms << QString::fromLatin1(xcb_get_atom_name_name(reponse), xcb_get_atom_name_name_length(reponse));
-        }
-        free(reponse);
-    }
-    return noms;
-}
-
-inline xcb_window_t racine() {
-    return xcb_setup_roots_iterator(xcb_get_setup(connexion())).data->root;
-}
 
 // Whether the X server sends the keyboard to this window: the program may take a window for active before the window
 // manager has given it the input focus, and keys sent meanwhile go elsewhere.
 inline bool aLeClavier(const QWidget* fenetre) {
-    xcb_connection_t* c = connexion();
-    xcb_get_input_focus_reply_t* reponse = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    const auto id = static_cast<xcb_window_t>(fenetre->winId());
-    const bool oui = reponse && reponse->focus == id;
-    free(reponse);
+    const xcb_window_t id = identifiant(fenetre);
+    const bool oui = fenetreDuClavier() == id;
     // The manager's own idea of the active window, which its key bindings (Alt+F4) act on, must agree.
     return oui && propriete(racine(), "_NET_ACTIVE_WINDOW").value(0, id) == id;
-}
-
-// Whether the window manager says it supports an EWMH hint or state.
-inline bool gereParLeGestionnaire(const char* nom) {
-    return propriete(racine(), "_NET_SUPPORTED").contains(atome(nom));
 }
 
 // The window's frame as the window manager draws it: its client rectangle widened by the _NET_FRAME_EXTENTS the
 // manager announced (left, right, top, bottom); an empty rectangle while it has announced none.
 inline QRect cadreAnnonce(const QWidget* fenetre) {
-    const QList<quint32> marges = propriete(static_cast<xcb_window_t>(fenetre->winId()), "_NET_FRAME_EXTENTS");
+    const QList<quint32> marges = propriete(identifiant(fenetre), "_NET_FRAME_EXTENTS");
     if (marges.size() != 4) {
         return {};
     }
@@ -116,21 +61,9 @@ inline QRect cadreStable(const QWidget* fenetre) {
     return {};
 }
 
-// Asks the window manager for a change as a taskbar or a pager does, by an EWMH message to the root window about
-// one of the program's windows, e.g. ("_NET_WM_STATE", {1, maximised horizontally, vertically, 2}).
+// Asks the window manager for a change about one of the program's windows as a taskbar or a pager does.
 inline void demander(const QWidget* fenetre, const char* message, const QList<quint32>& donnees) {
-    xcb_connection_t* c = connexion();
-    xcb_client_message_event_t evenement{};
-    evenement.response_type = XCB_CLIENT_MESSAGE;
-    evenement.format = 32;
-    evenement.window = static_cast<xcb_window_t>(fenetre->winId());
-    evenement.type = atome(message);
-    for (qsizetype i = 0; i < donnees.size() && i < 5; ++i) {
-        evenement.data.data32[i] = donnees[i];
-    }
-    xcb_send_event(c, 0, racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&evenement));
-    xcb_flush(c);
+    demanderAuGestionnaire(identifiant(fenetre), message, donnees);
 }
 
 // The user's actions on a window through the window manager: maximise or restore from the title bar, minimise,
@@ -151,7 +84,7 @@ inline void fermer(const QWidget* fenetre) {
 
 // The window manager's own account of a window's state (_NET_WM_STATE), e.g. "_NET_WM_STATE_HIDDEN".
 inline bool etatAnnonce(const QWidget* fenetre, const char* etat) {
-    return propriete(static_cast<xcb_window_t>(fenetre->winId()), "_NET_WM_STATE").contains(atome(etat));
+    return propriete(identifiant(fenetre), "_NET_WM_STATE").contains(atome(etat));
 }
 
 // Sends real key presses to a window, e.g. {"KP_Enter"} or {"alt+F4"}, once the X server sends it the keyboard.

@@ -1,6 +1,7 @@
 #include "confirmation.h"
 
-#include "fenetrex11.h"
+#include "attentecadre.h"
+#include "bureau.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -44,7 +45,11 @@ public:
         : QMessageBox(QMessageBox::Warning, QStringLiteral("Avertissement"), question, QMessageBox::NoButton) {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
-        fenetrex11::suivreLeGestionnaire();
+        // Centred again, once, when the frame's real measure comes.
+        m_attenteCadre = new AttenteCadre(this, [this](const QMargins& marges) {
+            centrer(marges);
+            return true;
+        });
     }
 
 protected:
@@ -54,8 +59,8 @@ protected:
             return; // back from minimised: it stays where it was
         }
         // Until the window manager tells the frame it draws, the program's windows' frames serve as its measure.
-        centrer(margesDe(QApplication::activeWindow()));
-        m_cadreAttendu = true;
+        centrer(AttenteCadre::marges(QApplication::activeWindow()));
+        m_attenteCadre->attendre();
         qApp->installEventFilter(this);
     }
 
@@ -66,21 +71,8 @@ protected:
         QMessageBox::hideEvent(event);
     }
 
-    bool event(QEvent* event) override {
-        const bool resultat = QMessageBox::event(event);
-        // Centred again, once, on the event that brings the frame's real measure.
-        if (m_cadreAttendu && (event->type() == QEvent::Move || event->type() == fenetrex11::evenementCadre())) {
-            if (const QMargins marges = margesDe(this); !marges.isNull()) {
-                m_cadreAttendu = false;
-                centrer(marges);
-            }
-        }
-        return resultat;
-    }
-
     bool eventFilter(QObject* objet, QEvent* event) override {
-        const bool activation =
-            event->type() == QEvent::WindowActivate || event->type() == fenetrex11::evenementClavier();
+        const bool activation = event->type() == QEvent::WindowActivate || event->type() == Bureau::evenementClavier();
         if (activation && objet != this && objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow()) {
             // After the activation, which would otherwise leave the other window on top.
             QTimer::singleShot(0, this, [this] {
@@ -95,12 +87,6 @@ protected:
     }
 
 private:
-    // Read from the platform window, which reads the frame again whenever the manager announces it
-    // (QWidget::frameGeometry() follows only the window's moves and resizes).
-    static QMargins margesDe(const QWidget* fenetre) {
-        return fenetre && fenetre->windowHandle() ? fenetre->windowHandle()->frameMargins() : QMargins();
-    }
-
     // The frame's centre goes to the screen's; the position given is the frame's, even before the window manager
     // has drawn the frame.
     void centrer(const QMargins& marges) {
@@ -113,7 +99,7 @@ private:
         windowHandle()->setFramePosition(cadre.topLeft());
     }
 
-    bool m_cadreAttendu = false;
+    AttenteCadre* m_attenteCadre = nullptr;
 };
 
 } // namespace

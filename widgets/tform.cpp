@@ -1,20 +1,16 @@
 #include "tform.h"
 
-#include "fenetrex11.h"
-#include "gestionnaire.h"
+#include "attentecadre.h"
+#include "bureau.h"
 #include "polices.h"
 #include "timage.h"
 #include "tlabel.h"
 #include "tstatictext.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
+#include <QShowEvent>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -44,8 +40,9 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(m_zone);
 
-    connect(qApp, &QApplication::focusChanged, this, &TForm::changementFocus);
-    fenetrex11::suivreLeGestionnaire();
+    m_focus = new ReglesFocus(this, m_client, m_zone);
+    connect(m_focus, &ReglesFocus::entree, this, &TForm::entree);
+    m_attenteCadre = new AttenteCadre(this, [this](const QMargins& marges) { return compenserCadre(marges); });
 }
 
 void TForm::Show() {
@@ -56,16 +53,12 @@ void TForm::Show() {
     activateWindow();
 }
 
-void TForm::setOnEnter(QWidget* controle, std::function<void()> gestionnaire) {
-    m_gestionnairesEntree.emplace_back(controle, std::move(gestionnaire));
-}
-
 void TForm::construire() {
     polices::appliquerHauteur(this);
     m_disposition = QRect(property("Left").toInt(), property("Top").toInt(), width(), height());
     deplacerControles();
     placerGraphiquesDessous();
-    appliquerOrdreTabulation();
+    m_focus->etablirOrdre();
     ajusterClient();
     move(m_disposition.topLeft());
     resize(m_disposition.size());
@@ -87,14 +80,7 @@ bool TForm::event(QEvent* e) {
     default:
         break;
     }
-    const bool resultat = QWidget::event(e);
-    // The window manager draws the frame only once it has taken the window in hand: its size reaches the program
-    // with a move of the window (the manager reparents it) or with the announcement of its frame, whichever comes,
-    // however late.
-    if (m_cadreAttendu && (e->type() == QEvent::Move || e->type() == fenetrex11::evenementCadre())) {
-        compenserCadre();
-    }
-    return resultat;
+    return QWidget::event(e);
 }
 
 void TForm::deplacerControles() {
@@ -136,24 +122,6 @@ void TForm::placerGraphiquesDessous() {
     }
 }
 
-void TForm::appliquerOrdreTabulation() {
-    const auto controles = m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* controle : controles) {
-        if (controle->property("TabOrder").isValid()) {
-            m_ordre << controle;
-        }
-    }
-    std::stable_sort(m_ordre.begin(), m_ordre.end(), [](const QWidget* a, const QWidget* b) {
-        return a->property("TabOrder").toInt() < b->property("TabOrder").toInt();
-    });
-    for (qsizetype i = 0; i + 1 < m_ordre.size(); ++i) {
-        setTabOrder(m_ordre[i], m_ordre[i + 1]);
-    }
-    for (QWidget* controle : std::as_const(m_ordre)) {
-        controle->installEventFilter(this);
-    }
-}
-
 // Scroll bars appear exactly when a visible control reaches beyond the client area.
 void TForm::ajusterClient() {
     int droite = 0;
@@ -168,122 +136,29 @@ void TForm::ajusterClient() {
     m_client->resize(droite, bas);
 }
 
-QWidget* TForm::controleDe(QWidget* widget) const {
-    while (widget && widget->parentWidget() != m_client) {
-        if (widget == this) {
-            return nullptr;
-        }
-        widget = widget->parentWidget();
-    }
-    return widget;
-}
-
-bool TForm::prendLesFleches(const QWidget* controle) {
-    return !(qobject_cast<const QAbstractButton*>(controle) || qobject_cast<const TStaticText*>(controle));
-}
-
-void TForm::changementFocus(QWidget* /*ancien*/, QWidget* nouveau) {
-    if (!nouveau || nouveau->window() != this) {
-        return;
-    }
-    QWidget* controle = controleDe(nouveau);
-    if (controle == m_dernier) {
-        return;
-    }
-    m_dernier = controle;
-    if (!controle) {
-        return;
-    }
-    emit entree(controle);
-    for (const auto& [cible, action] : m_gestionnairesEntree) {
-        if (cible == controle && action) {
-            gestionnaire::executer(action);
-        }
-    }
-}
-
-void TForm::donnerFocus(QWidget* controle, Qt::FocusReason raison) {
-    controle->setFocus(raison);
-    m_zone->ensureWidgetVisible(controle, 0, 0);
-}
-
-void TForm::deplacerFocus(bool suivant, bool arretsSeulement) {
-    const auto eligible = [arretsSeulement](const QWidget* controle) {
-        return controle->isVisible() && controle->isEnabled() &&
-               (!arretsSeulement || (controle->focusPolicy() & Qt::TabFocus) == Qt::TabFocus);
-    };
-    const qsizetype n = m_ordre.size();
-    qsizetype position = m_ordre.indexOf(controleDe(focusWidget()));
-    if (position < 0) {
-        position = suivant ? n - 1 : 0;
-    }
-    for (qsizetype pas = 1; pas <= n; ++pas) {
-        QWidget* candidat = m_ordre[(position + (suivant ? pas : n - pas)) % n];
-        if (eligible(candidat)) {
-            if (candidat != controleDe(focusWidget())) {
-                donnerFocus(candidat, suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            }
-            return;
-        }
-    }
-}
-
 bool TForm::focusNextPrevChild(bool next) {
-    deplacerFocus(next, true);
+    m_focus->tabuler(next);
     return true;
-}
-
-bool TForm::eventFilter(QObject* objet, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* controle = qobject_cast<QWidget*>(objet);
-        const auto* touche = static_cast<QKeyEvent*>(event);
-        const bool sansModificateur = (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (controle && sansModificateur && !prendLesFleches(controle)) {
-            switch (touche->key()) {
-            case Qt::Key_Left:
-            case Qt::Key_Up:
-                deplacerFocus(false, false);
-                return true;
-            case Qt::Key_Right:
-            case Qt::Key_Down:
-                deplacerFocus(true, false);
-                return true;
-            default:
-                break;
-            }
-        }
-    }
-    return QWidget::eventFilter(objet, event);
 }
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        fenetrex11::preparerAffichage(this); // shown by the program: not mapped yet
+        Bureau::courant().preparerAffichage(this); // shown by the program: not mapped yet
     }
     if (m_premiereApparition) {
         m_premiereApparition = false;
-        m_cadreAttendu = true;
-        // Where the platform knows the frame at once, the window is on the screen with it after this event.
-        QTimer::singleShot(0, this, [this] {
-            if (m_cadreAttendu) {
-                compenserCadre();
-            }
-        });
+        m_attenteCadre->attendre();
     }
 }
 
 // The stored size is the outer size, frame and title bar included: corrected once, when the frame is first known.
-// Without a window manager there is no frame and the client area keeps the stored size. The frame is read from the
-// platform window, which reads it again whenever the manager announces it; QWidget::frameGeometry() is updated only
-// when the window moves or is resized, and may still hold the frame of before.
-void TForm::compenserCadre() {
-    const QMargins marges = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize cadre(marges.left() + marges.right(), marges.top() + marges.bottom());
-    if ((cadre.width() <= 0 && cadre.height() <= 0) || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        return; // no frame yet, or the manager sizes the window itself for now
+// Without a window manager there is no frame and the client area keeps the stored size.
+bool TForm::compenserCadre(const QMargins& marges) {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return false; // the manager sizes the window itself for now
     }
-    m_cadreAttendu = false;
-    resize(m_disposition.size() - cadre);
+    resize(m_disposition.size() - QSize(marges.left() + marges.right(), marges.top() + marges.bottom()));
     move(m_disposition.topLeft());
+    return true;
 }

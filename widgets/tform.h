@@ -1,19 +1,20 @@
 #pragma once
 
+#include "reglesfocus.h"
+
 #include <QList>
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
-#include <utility>
-#include <vector>
 
+class AttenteCadre;
 class QScrollArea;
 
 // A top-level window built from its Designer layout. The subclass calls ui.setupUi(this)
 // and then construire(), which moves the controls into a scrolling client area, applies the
 // stored fonts, sets the tab order and the stored place. Labels are sized to their captions
 // when the window is about to be shown for the first time: a hidden window measures no text.
+// The focus rules are those of ReglesFocus; the stored outer size is corrected once the frame is known.
 //
 // Layout conventions read by construire():
 //  - on the window: dynamic properties "Left" and "Top" (outer top-left corner on screen),
@@ -36,12 +37,14 @@ public:
     [[nodiscard]] QWidget* client() const { return m_client; }
     [[nodiscard]] QScrollArea* zoneDefilement() const { return m_zone; }
     // Controls that have a tab order, in that order (tab stops or not).
-    [[nodiscard]] const QList<QWidget*>& ordreTabulation() const { return m_ordre; }
+    [[nodiscard]] const QList<QWidget*>& ordreTabulation() const { return m_focus->ordre(); }
 
     // Entry handler (OnEnter): runs when the focus comes to the control from elsewhere in
     // this window, including the window's first activation, but not when the window merely
     // becomes active again with the focus still there.
-    void setOnEnter(QWidget* controle, std::function<void()> gestionnaire);
+    void setOnEnter(QWidget* controle, std::function<void()> gestionnaire) {
+        m_focus->setOnEnter(controle, std::move(gestionnaire));
+    }
     template <class Fenetre> void setOnEnter(QWidget* controle, Fenetre* fenetre, void (Fenetre::*methode)()) {
         setOnEnter(controle, [fenetre, methode] { (fenetre->*methode)(); });
     }
@@ -55,28 +58,19 @@ protected:
 
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void deplacerControles();
-    void appliquerOrdreTabulation();
     void placerGraphiquesDessous();
     void ajusterClient();
     void ajusterEtiquettes();
-    void changementFocus(QWidget* ancien, QWidget* nouveau);
-    void deplacerFocus(bool suivant, bool arretsSeulement);
-    void donnerFocus(QWidget* controle, Qt::FocusReason raison);
-    void compenserCadre();
-    [[nodiscard]] QWidget* controleDe(QWidget* widget) const;
-    [[nodiscard]] static bool prendLesFleches(const QWidget* controle);
+    bool compenserCadre(const QMargins& marges);
 
     QScrollArea* m_zone = nullptr;
     QWidget* m_client = nullptr;
-    QList<QWidget*> m_ordre;
-    QPointer<QWidget> m_dernier;
+    ReglesFocus* m_focus = nullptr;
+    AttenteCadre* m_attenteCadre = nullptr;
     QRect m_disposition;
     bool m_premiereApparition = true;
-    bool m_cadreAttendu = false; // shown, its outer size not yet corrected for the frame
-    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_gestionnairesEntree;
 };

@@ -1,0 +1,21 @@
+#include "bureau.h"
+
+#include "bureaux11.h"
+
+#include <QGuiApplication>
+
+Bureau& Bureau::courant() {
+    static Bureau sansGestionnaire;
+    static BureauX11 x11;
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? static_cast<Bureau&>(x11) : sansGestionnaire;
+}
+
+QEvent::Type Bureau::evenementCadre() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+QEvent::Type Bureau::evenementClavier() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QEvent>
+
+class QWidget;
+
+// What the program asks of the desktop that Qt has no interface for, in the program's words. One implementation per
+// platform; where the platform offers none of it, every request does nothing.
+class Bureau {
+public:
+    virtual ~Bureau() = default;
+
+    // The desktop the program runs on, chosen from the platform Qt runs on.
+    [[nodiscard]] static Bureau& courant();
+
+    // The event a top-level window receives, queued after Qt has read it, whenever the window manager announces the
+    // size of the frame it draws around the window, however late that comes.
+    [[nodiscard]] static QEvent::Type evenementCadre();
+    // The event a top-level window receives, queued, whenever the desktop gives it the keyboard: also when a modal
+    // window blocks it, where Qt leaves its own activation where it was.
+    [[nodiscard]] static QEvent::Type evenementClavier();
+
+    // Starts watching what the window manager does to the program's top-level windows (the two events above).
+    virtual void suivreLeGestionnaire() {}
+
+    // Prepares a window that is about to be mapped so that the manager shows it in the state the program keeps for
+    // it: it starts minimised exactly when the window is minimised, and a maximised window brings its normal place and
+    // size along, for the manager to restore it there. To call as the window is shown, before it is mapped.
+    virtual void preparerAffichage(QWidget* /*fenetre*/) {}
+
+    // Asks the window manager to keep the window out of the taskbar, its type staying that of an ordinary window. To
+    // call as the window is shown, before it is mapped: a manager drops the window's states when it is hidden.
+    virtual void horsDeLaBarreDesTaches(QWidget* /*fenetre*/) {}
+
+    // Whether the window manager keeps a window out of its taskbar when asked to.
+    [[nodiscard]] virtual bool barreDesTachesGeree() const { return false; }
+};

@@ -1,0 +1,116 @@
+#include "bureaux11.h"
+
+#include "x11.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Qt writes the window's initial state into its WM_HINTS when it shows a minimised window, and leaves it there when
+// the manager restores the window: the next mapping would start minimised again. The hint follows the window's state.
+void ecrireEtatInitial(const QWidget* fenetre) {
+    enum : quint32 { IndicationEtat = 2, EtatNormal = 1, EtatIconique = 3 };
+    const xcb_window_t id = x11::identifiant(fenetre);
+    QList<quint32> indications = x11::propriete(id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    indications.resize(std::max<qsizetype>(indications.size(), 9), 0); // flags, input, initial_state, ...
+    indications[0] |= IndicationEtat;
+    indications[2] = fenetre->isMinimized() ? EtatIconique : EtatNormal;
+    x11::ecrirePropriete(id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, indications);
+}
+
+// The manager keeps a window's normal place and size, to restore it to, from where the window was when it was mapped
+// maximised. Qt maps a window hidden while maximised at its screen-wide size: the normal place is given back first.
+// A single screen's pixels: the client rectangle scaled by the window's pixel ratio.
+void placerALaPositionNormale(const QWidget* fenetre) {
+    const QRect normale = fenetre->normalGeometry();
+    const qreal ratio = fenetre->devicePixelRatioF();
+    x11::configurer(x11::identifiant(fenetre),
+                    QRect(int(std::lround(normale.x() * ratio)), int(std::lround(normale.y() * ratio)),
+                          int(std::lround(normale.width() * ratio)), int(std::lround(normale.height() * ratio))));
+}
+
+// Qt reads the frame margins again when _NET_FRAME_EXTENTS changes but tells the widgets nothing, and it drops the
+// keyboard focus that the manager gives a window blocked by a modal one: the window gets an event of its own for
+// each, posted so that it comes after Qt has handled the X event.
+class FiltreGestionnaire : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*resultat*/) override {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* evenement = static_cast<const xcb_generic_event_t*>(message);
+        switch (evenement->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* propriete = static_cast<const xcb_property_notify_event_t*>(message);
+            if (propriete->atom == m_extents) {
+                signaler(propriete->window, Bureau::evenementCadre());
+            }
+            break;
+        }
+        case XCB_FOCUS_IN: {
+            const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+            if (focus->detail != XCB_NOTIFY_DETAIL_POINTER && focus->mode != XCB_NOTIFY_MODE_GRAB &&
+                focus->mode != XCB_NOTIFY_MODE_UNGRAB) {
+                signaler(focus->event, Bureau::evenementClavier());
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+    static void signaler(xcb_window_t id, QEvent::Type type) {
+        if (QWidget* fenetre = QWidget::find(id); fenetre && fenetre->isWindow()) {
+            QCoreApplication::postEvent(fenetre, new QEvent(type));
+        }
+    }
+
+    xcb_atom_t m_extents = XCB_ATOM_NONE;
+};
+
+} // namespace
+
+void BureauX11::suivreLeGestionnaire() {
+    static FiltreGestionnaire filtre;
+    static const QCoreApplication* suiviPar = nullptr;
+    if (suiviPar != QCoreApplication::instance()) {
+        suiviPar = QCoreApplication::instance();
+        filtre.m_extents = x11::atome("_NET_FRAME_EXTENTS");
+        QCoreApplication::instance()->installNativeEventFilter(&filtre);
+    }
+}
+
+void BureauX11::preparerAffichage(QWidget* fenetre) {
+    if (!fenetre->isWindow()) {
+        return;
+    }
+    ecrireEtatInitial(fenetre);
+    if (fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        placerALaPositionNormale(fenetre);
+    }
+    x11::envoyer();
+}
+
+void BureauX11::horsDeLaBarreDesTaches(QWidget* fenetre) {
+    if (!fenetre->isWindow()) {
+        return;
+    }
+    // Qt adds its own states to those the window carries when it maps it.
+    const xcb_atom_t etat = x11::atome("_NET_WM_STATE");
+    const xcb_atom_t horsBarre = x11::atome("_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_window_t id = x11::identifiant(fenetre);
+    if (!x11::propriete(id, etat, XCB_ATOM_ATOM).contains(horsBarre)) {
+        x11::ajouterAPropriete(id, etat, XCB_ATOM_ATOM, horsBarre);
+        x11::envoyer();
+    }
+}
+
+bool BureauX11::barreDesTachesGeree() const {
+    return x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR");
+}

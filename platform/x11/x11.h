@@ -1,0 +1,48 @@
+#pragma once
+
+// The X11 primitives the program and its desktop tests share: the connection Qt opened, atoms, window properties,
+// and messages to the window manager (EWMH, ICCCM). Every function expects the xcb platform (connexion() not null).
+
+#include <QList>
+#include <QRect>
+#include <QStringList>
+#include <xcb/xcb.h>
+
+class QWidget;
+
+namespace x11 {
+
+// Qt's connection to the X server; null on another platform.
+[[nodiscard]] xcb_connection_t* connexion();
+
+[[nodiscard]] xcb_atom_t atome(const char* nom);
+// The names of atoms, e.g. of a window's _NET_WM_STATE.
+[[nodiscard]] QStringList nomsAtomes(const QList<quint32>& atomes);
+
+[[nodiscard]] xcb_window_t racine();
+[[nodiscard]] xcb_window_t identifiant(const QWidget* fenetre);
+
+// A 32-bit property of a window (atoms, cardinals, window ids), empty when the window does not have it.
+[[nodiscard]] QList<quint32> propriete(xcb_window_t fenetre, xcb_atom_t nom,
+                                       xcb_atom_t type = XCB_GET_PROPERTY_TYPE_ANY);
+[[nodiscard]] QList<quint32> propriete(xcb_window_t fenetre, const char* nom);
+void ecrirePropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QList<quint32>& valeurs);
+void ajouterAPropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, quint32 valeur);
+
+// Whether the window manager says it supports an EWMH hint or state (_NET_SUPPORTED).
+[[nodiscard]] bool gereParLeGestionnaire(const char* nom);
+
+// Places and sizes a window (in the server's pixels); for a window not yet mapped, where the manager will take it from.
+void configurer(xcb_window_t fenetre, const QRect& rectangle);
+
+// Asks the window manager for a change as a taskbar or a pager does, by a message to the root window about one of the
+// program's windows, e.g. ("_NET_WM_STATE", {1, maximised horizontally, vertically, 2}).
+void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QList<quint32>& donnees);
+
+// The window the X server sends the keyboard to.
+[[nodiscard]] xcb_window_t fenetreDuClavier();
+
+// Sends what was asked to the server.
+void envoyer();
+
+} // namespace x11

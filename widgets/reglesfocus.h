@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QScrollArea;
+class QWidget;
+
+// The focus rules of a window, the same in every window of the program:
+//  - the tab order is the controls' stored "TabOrder", tab stops or not; whether a control is a tab stop is its focus
+//    policy (Qt::TabFocus);
+//  - Tab and Shift+Tab go to the next or previous tab stop, wrapping around, and do nothing without one; the window's
+//    first activation focuses its first tab stop this way;
+//  - on a control that does not use the arrows itself (a button, a static text), the arrows go to the next (Right,
+//    Down) or previous (Left, Up) control in the tab order, tab stop or not, wrapping around;
+//  - the entry handler of a control (OnEnter) runs when the focus comes to it from elsewhere in the window, including
+//    the window's first activation, but not when the window merely becomes active again with the focus still there.
+// The control given the focus is scrolled into view.
+class ReglesFocus : public QObject {
+    Q_OBJECT
+
+public:
+    // For the window whose controls are the direct children of client, scrolled by zone.
+    ReglesFocus(QWidget* fenetre, QWidget* client, QScrollArea* zone);
+
+    // Reads the controls' tab order, once they are all in place.
+    void etablirOrdre();
+    [[nodiscard]] const QList<QWidget*>& ordre() const { return m_ordre; }
+
+    void setOnEnter(QWidget* controle, std::function<void()> gestionnaire);
+
+    // Tab (suivant) or Shift+Tab.
+    void tabuler(bool suivant) { deplacerFocus(suivant, true); }
+
+signals:
+    // Emitted with every entry as described for OnEnter, before the control's handler.
+    void entree(QWidget* controle);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private:
+    void changementFocus(QWidget* ancien, QWidget* nouveau);
+    void deplacerFocus(bool suivant, bool arretsSeulement);
+    [[nodiscard]] QWidget* controleDe(QWidget* widget) const;
+    [[nodiscard]] static bool prendLesFleches(const QWidget* controle);
+
+    QWidget* m_fenetre;
+    QWidget* m_client;
+    QScrollArea* m_zone;
+    QList<QWidget*> m_ordre;
+    QPointer<QWidget> m_dernier;
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_gestionnairesEntree;
+};
