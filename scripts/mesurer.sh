@@ -44,6 +44,7 @@ manques=0
 problemes=()
 for banc in "${bancs[@]}"; do
     lues=0
+    depassees=0
     while IFS= read -r ligne; do
         [[ $ligne =~ $figure_lue ]] || continue
         figure=${BASH_REMATCH[1]} valeur=${BASH_REMATCH[2]} borne=${BASH_REMATCH[3]}
@@ -54,14 +55,17 @@ for banc in "${bancs[@]}"; do
         else
             tenu=NO
             manques=$((manques + 1))
+            depassees=$((depassees + 1))
         fi
         [[ $borne =~ $nombre ]] && borne="<= $borne"
         printf "%-52s %10s  %-10s %s\n" "$figure" "$valeur" "$borne" "$tenu"
     done <"$sorties/$banc.txt"
+    # A benchmark ends with status 1 when a figure is over its bound, which the table shows; any other end in error
+    # means it could not measure everything, possibly after printing some figures.
     if ((lues == 0)); then
         problemes+=("$banc printed no figure (status ${etats[$banc]}): see $sorties/$banc.err")
-    elif ((etats[$banc] != 0)); then
-        problemes+=("$banc ended in error (status ${etats[$banc]}): see $sorties/$banc.txt and $banc.err")
+    elif ((etats[$banc] > 1 || (etats[$banc] == 1 && depassees == 0))); then
+        problemes+=("$banc ended in error (status ${etats[$banc]}) after the figures above: see $sorties/$banc.err")
     fi
 done
 for probleme in "${problemes[@]}"; do
