@@ -8,12 +8,14 @@
 // the one in the middle, each chosen in the removal list. A timed operation runs from the handler's call until the
 // event loop has nothing left to do, so the repaints of the windows are in.
 //
-// Also reports the peak memory with no line and at 100,000 lines. Prints a ratio 100000/1000 for each removal place,
-// the middle one as "handler remove cost ratio (middle) 100000/1000: R", then, last, "handler insert cost ratio
-// 100000/1000: R"; fails when any ratio exceeds 1.5.
+// Also reports the peak memory with no line and at 100,000 lines, and what each line costs of it. Prints, last, the
+// ratio 100000/1000 of the insertion ("handler insert cost ratio 100000/1000"), that of each removal place ("handler
+// remove cost ratio (middle) 100000/1000" and so on) and the memory per line, each with its bound; fails when a
+// ratio is over RapportMaximal or the memory per line over OctetsParLigneMaximum.
 
 #include "accueil.h"
 #include "bienvenue.h"
+#include "bornes.h"
 #include "commande.h"
 #include "ensemblefenetres.h"
 #include "insertion.h"
@@ -33,11 +35,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr double RapportMaximal = 1.5;
+constexpr double OctetsParLigneMaximum = 250;
 constexpr int Parties = 5; // a figure is the median of its parts' means, which keeps a stray pause out
 constexpr int InsertionsParPartie = 200;
 constexpr int SuppressionsParPartie = 40;
@@ -54,9 +58,10 @@ double pointeMemoireMio() {
 }
 
 // What each line costs in memory: the growth of the peak from no line to 100,000 lines, shared among those lines.
-void afficherMemoireParLigne(double videMio, double pleineMio, int lignes) {
-    const double octets = (pleineMio - videMio) * 1024 * 1024 / lignes;
-    std::printf("memory per line at %d lines: %.0f bytes\n", lignes, octets);
+// True when it holds its bound.
+bool afficherMemoireParLigne(double videMio, double pleineMio) {
+    const double octets = (pleineMio - videMio) * 1024 * 1024 / 100000;
+    return bornes::auPlus("memory per line at 100000 lines (bytes)", octets, OctetsParLigneMaximum, 0);
 }
 
 // Presses Enter on the question box as soon as it is open: the key goes to its focused button.
@@ -231,21 +236,18 @@ int main(int argc, char** argv) {
     std::printf("SUPPRIMER through the handler, the real question box answered OK by a queued Enter key press; "
                 "sizes held\n");
     const char* noms[3] = {"oldest", "middle", "newest"};
-    double rapports[3] = {};
     for (int i = 0; i < 3; ++i) {
-        rapports[i] = grand.suppression[i] / petit.suppression[i];
         std::printf("handler remove (%s line) at 1000 lines: %.1f us, at 100000 lines: %.1f us\n", noms[i],
                     petit.suppression[i], grand.suppression[i]);
     }
-    std::printf("handler remove cost ratio (oldest) 100000/1000: %.2f\n", rapports[0]);
-    std::printf("handler remove cost ratio (newest) 100000/1000: %.2f\n", rapports[2]);
-    std::printf("handler remove cost ratio (middle) 100000/1000: %.2f\n", rapports[1]);
-    const double rapportInsertion = grand.insertion / petit.insertion;
     std::printf("handler insert at 1000 lines: %.1f us, at 100000 lines: %.1f us (sizes held)\n", petit.insertion,
                 grand.insertion);
-    afficherMemoireParLigne(memoireVide, memoirePleine, 100000);
-    std::printf("handler insert cost ratio 100000/1000: %.2f\n", rapportInsertion);
-    const bool tenu = rapportInsertion <= RapportMaximal && std::all_of(std::begin(rapports), std::end(rapports),
-                                                                        [](double r) { return r <= RapportMaximal; });
+    bool tenu =
+        bornes::auPlus("handler insert cost ratio 100000/1000", grand.insertion / petit.insertion, RapportMaximal, 2);
+    for (int i = 0; i < 3; ++i) {
+        const std::string figure = std::string("handler remove cost ratio (") + noms[i] + ") 100000/1000";
+        tenu = bornes::auPlus(figure, grand.suppression[i] / petit.suppression[i], RapportMaximal, 2) && tenu;
+    }
+    tenu = afficherMemoireParLigne(memoireVide, memoirePleine) && tenu;
     return tenu ? 0 : 1;
 }

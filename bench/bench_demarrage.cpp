@@ -3,17 +3,19 @@
 // the welcome window alone built by hand in plain Qt (bench_demarrage_temoin: the same picture, texts, fonts,
 // colours, buttons and style, no other window). Both are launched alternately, many times, first on Qt's offscreen
 // platform, then on an X server (Xvfb, started here on a free display among :91 to :95 and stopped at the end); the
-// figure is the ratio of the medians, bound 1.15 on both. Before timing, each program's first frame is saved once and
-// compared: the two windows must be the same picture, pixel for pixel.
+// figure is the ratio of the medians, bound RapportMaximal on both. Before timing, each program's first frame is saved
+// once and compared: the two windows must be the same picture, pixel for pixel.
 //
 // On the X server each launch of the program goes on after its first paint: SUIVANT, REMPLIR and SUPPRIMER are
 // clicked and the time from the click to the end of the first paint of the window shown is taken, for its first and
-// its second showing. Each first showing must take less than half of the program's own start-up in the same
-// launches.
+// its second showing. Each first showing is bound to a part (PartDuDemarrageMaximale) of the program's own start-up
+// in the same launches.
 //
-// Prints the offscreen ratio, the first showings, and last "startup ratio: R" on the X server. Optional argument:
-// the number of launches of each program on each platform (21 at least, 21 by default).
+// Prints, each with its bound, the same picture check and the ratio offscreen, then the same picture check, the
+// ratio ("startup ratio (X server)") and the first showings on the X server. Optional argument: the number of
+// launches of each program on each platform (21 at least, 21 by default).
 
+#include "bornes.h"
 #include "premierepeinture.h"
 
 #include <QCoreApplication>
@@ -29,11 +31,14 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr double RapportMaximal = 1.15;
+constexpr double PartDuDemarrageMaximale = 0.5;
 constexpr int LancementsMinimum = 21;
 
 struct Lancement {
@@ -200,7 +205,7 @@ int main(int argc, char** argv) {
     QProcessEnvironment horsEcran = QProcessEnvironment::systemEnvironment();
     horsEcran.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     std::printf("offscreen platform:\n");
-    tenu = banc.memeImage(horsEcran) && tenu;
+    tenu = bornes::oui("start-up: same picture as the yardstick, offscreen", banc.memeImage(horsEcran)) && tenu;
     const auto mesureHorsEcran = banc.mesurer(horsEcran, lancements, {});
     if (!mesureHorsEcran) {
         return 2;
@@ -214,8 +219,7 @@ int main(int argc, char** argv) {
     std::printf("  launch to the welcome window's first paint, medians of %d alternate launches: program %.1f ms, "
                 "the welcome window alone built by hand in plain Qt %.1f ms\n",
                 lancements, pH, tH);
-    std::printf("offscreen startup ratio: %.2f\n", pH / tH);
-    tenu = pH / tH <= RapportMaximal && tenu;
+    tenu = bornes::auPlus("offscreen startup ratio", pH / tH, RapportMaximal, 2) && tenu;
 
     // X server.
     const ServeurX serveur;
@@ -227,7 +231,7 @@ int main(int argc, char** argv) {
     x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     x.insert(QStringLiteral("DISPLAY"), serveur.affichage());
     std::printf("X server (Xvfb %s, no window manager):\n", qPrintable(serveur.affichage()));
-    tenu = banc.memeImage(x) && tenu;
+    tenu = bornes::oui("start-up: same picture as the yardstick, X server", banc.memeImage(x)) && tenu;
     const auto mesureX = banc.mesurer(x, lancements, {QStringLiteral("--apparitions")});
     if (!mesureX) {
         return 2;
@@ -256,11 +260,11 @@ int main(int argc, char** argv) {
     std::printf("  click to the end of the window's paint (medians over the program's launches), second showing: "
                 "home %.1f ms, entry %.1f ms, removal %.1f ms\n",
                 a[1], a[3], a[5]);
-    std::printf("first show: home %.1f ms, entry %.1f ms, removal %.1f ms (each below half the program's start-up "
-                "in the same launches, %.1f ms)\n",
-                a[0], a[2], a[4], pX / 2);
-    tenu = a[0] < pX / 2 && a[2] < pX / 2 && a[4] < pX / 2 && tenu;
-    std::printf("startup ratio: %.2f\n", pX / tX);
-    tenu = pX / tX <= RapportMaximal && tenu;
+    tenu = bornes::auPlus("startup ratio (X server)", pX / tX, RapportMaximal, 2) && tenu;
+    // The first showings' bound is not a constant: a part of the program's start-up measured in the same launches.
+    for (const auto& [fenetre, ms] : {std::pair{"home", a[0]}, std::pair{"entry", a[2]}, std::pair{"removal", a[4]}}) {
+        const std::string figure = std::string("first show, ") + fenetre + " (ms, X server)";
+        tenu = bornes::auPlus(figure, ms, pX * PartDuDemarrageMaximale, 1) && tenu;
+    }
     return tenu ? 0 : 1;
 }

@@ -2,9 +2,11 @@
 // timed from InsererLigne until the event loop has nothing left to do (the view's delayed layout and its repaint
 // included); the line is then removed, untimed, so the order keeps its size all along. Each timed insertion must
 // have repainted the grid. The two grids are timed in alternate parts. The grid paints only the cells on view, so the
-// cost must not grow with the order. Prints, last, "grid insert cost ratio 100000/1000: R" and fails when R
-// exceeds 1.5.
+// cost must not grow with the order. Prints, last, whether every timed insertion repainted the grid and the ratio
+// "grid insert cost ratio 100000/1000", each with its bound; fails when the grid missed a repaint or the ratio is
+// over RapportMaximal.
 
+#include "bornes.h"
 #include "tstringgrid.h"
 
 #include <QApplication>
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
                     "insertion: %s\n",
                     lignes, us, repeinte ? "yes" : "NO");
     }
-    const double rapport = usGrand / usPetit;
-    std::printf("grid insert cost ratio 100000/1000: %.2f\n", rapport);
-    return rapport <= RapportMaximal && petit.toujoursRepeinte() && grand.toujoursRepeinte() ? 0 : 1;
+    const bool repeinte =
+        bornes::oui("grid repainted after every timed insertion", petit.toujoursRepeinte() && grand.toujoursRepeinte());
+    const bool rapportTenu = bornes::auPlus("grid insert cost ratio 100000/1000", usGrand / usPetit, RapportMaximal, 2);
+    return repeinte && rapportTenu ? 0 : 1;
 }

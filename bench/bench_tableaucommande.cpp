@@ -1,6 +1,8 @@
 // Cost of InsererLigne at several sizes and of SupprimerLigne at the top, middle and bottom of a large order.
-// The last line printed is the ratio of the insertion cost at 100,000 lines to that at 1,000 lines.
+// The last line printed is the ratio of the insertion cost at 100,000 lines to that at 1,000 lines, with its bound
+// (RapportMaximal); the benchmark fails when the ratio is over it.
 
+#include "bornes.h"
 #include "tableaucommande.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +14,8 @@
 #include <string>
 
 namespace {
+
+constexpr double RapportMaximal = 1.5;
 
 LigneCommande ligneType(int i) {
     return {"Film numéro " + std::to_string(100000 + i) + "xx", std::to_string(i % 9 + 1), "12,50"}; // 20-byte name
@@ -104,9 +108,8 @@ int main(int argc, char** argv) {
     const double petit = rapport.temps["InsererLigne/1000"];
     const double grand = rapport.temps["InsererLigne/100000"];
     if (petit <= 0 || grand <= 0) {
-        std::printf("insert cost ratio 100000/1000: unmeasured\n");
+        std::printf("order table insert cost ratio 100000/1000: unmeasured\n");
         return 1;
     }
-    std::printf("insert cost ratio 100000/1000: %.2f\n", grand / petit);
-    return grand / petit <= 1.5 ? 0 : 1;
+    return bornes::auPlus("order table insert cost ratio 100000/1000", grand / petit, RapportMaximal, 2) ? 0 : 1;
 }

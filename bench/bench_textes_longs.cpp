@@ -1,10 +1,11 @@
 // Long texts: with a 1,000,000-character film name among 1,000 lines, the time to repaint the home window's grid
 // with that line on view, and to open the removal list until its popup has painted (with no entry chosen, and with
 // the long entry chosen so that it shows; that entry is also timed in the closed list). Each figure is the median of
-// several runs. Prints, last, "long texts: grid repaint X ms, removal list opening Y ms" (Y the worse case) and fails
-// when either exceeds 100 ms.
+// several runs. Prints, last, "long texts: grid repaint (ms)" and "long texts: removal list opening (ms)" (the worst
+// of the list's cases), each with its bound; fails when either is over LimiteMs.
 
 #include "accueil.h"
+#include "bornes.h"
 #include "ensemblefenetres.h"
 #include "insertion.h"
 #include "suppresion.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     std::printf("closed removal list repaint, the long entry chosen: median %.1f ms, worst %.1f ms\n",
                 listeFermee.mediane, listeFermee.pire);
     const double listeMs = std::max({sansChoix.mediane, longueChoisie.mediane, listeFermee.mediane});
-    std::printf("long texts: grid repaint %.1f ms, removal list opening %.1f ms\n", grilleMs.mediane, listeMs);
-    return grilleMs.mediane <= LimiteMs && listeMs <= LimiteMs ? 0 : 1;
+    const bool grilleTenue = bornes::auPlus("long texts: grid repaint (ms)", grilleMs.mediane, LimiteMs, 1);
+    const bool listeTenue = bornes::auPlus("long texts: removal list opening (ms)", listeMs, LimiteMs, 1);
+    return grilleTenue && listeTenue ? 0 : 1;
 }
