@@ -3,13 +3,17 @@
 #include "modeletableau.h"
 
 #include <algorithm>
+#include <string>
 
 ModeleListe::ModeleListe(const ModeleTableau& tableau, QObject* parent)
     : QAbstractListModel(parent), m_tableau(tableau) {
+    for (int entree = 0; entree < rowCount(); ++entree) {
+        m_index.ajouter(entree);
+    }
     connect(&m_tableau, &ModeleTableau::ligneAInserer, this, &ModeleListe::avantInsertion);
-    connect(&m_tableau, &ModeleTableau::ligneInseree, this, &ModeleListe::endInsertRows);
+    connect(&m_tableau, &ModeleTableau::ligneInseree, this, &ModeleListe::apresInsertion);
     connect(&m_tableau, &ModeleTableau::ligneASupprimer, this, &ModeleListe::avantSuppression);
-    connect(&m_tableau, &ModeleTableau::ligneSupprimee, this, &ModeleListe::endRemoveRows);
+    connect(&m_tableau, &ModeleTableau::ligneSupprimee, this, &ModeleListe::apresSuppression);
 }
 
 int ModeleListe::rangeeDEntree(int entree) const {
@@ -22,6 +26,14 @@ int ModeleListe::entreeDeRangee(int row) const {
     return row >= 1 && row <= lignes ? lignes - row : -1;
 }
 
+LectureTexte ModeleListe::lireEntree(int entree) const {
+    return {m_tableau.tableau(), rangeeDEntree(entree)};
+}
+
+int ModeleListe::premiereQuiCommencePar(const QString& debut, int depart) const {
+    return m_index.chercher(debut, depart);
+}
+
 int ModeleListe::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_tableau.tableau().RowCount() - 1;
 }
@@ -31,8 +43,15 @@ QVariant ModeleListe::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        const TTableauCommande& tableau = m_tableau.tableau();
-        return QString::fromStdString(LibelleLigne(tableau.Ligne(rangeeDEntree(index.row()))));
+        if (index.row() != m_entreeLue) {
+            m_texteLu = QString::fromStdString(
+                DebutLibelle(m_tableau.tableau(), rangeeDEntree(index.row()), std::string::npos));
+            m_entreeLue = index.row();
+        }
+        return m_texteLu;
+    }
+    if (role == RoleDebutDessine) {
+        return lireEntree(index.row()).debut(LongueurDessinee);
     }
     return {};
 }
@@ -46,8 +65,25 @@ void ModeleListe::avantInsertion() {
     beginInsertRows({}, rowCount(), rowCount());
 }
 
+void ModeleListe::apresInsertion() {
+    m_index.ajouter(rowCount() - 1);
+    endInsertRows();
+}
+
 // Removing the header row moves every line up, so the newest line goes to row 0 and out of the list.
 void ModeleListe::avantSuppression(int row) {
     const int entree = entreeDeRangee(std::max(row, 1));
+    m_index.retirer(entree);
+    oublierLeTexteLu();
     beginRemoveRows({}, entree, entree);
+}
+
+void ModeleListe::apresSuppression() {
+    oublierLeTexteLu(); // read again meanwhile, perhaps, but the entries after the one removed have moved up since
+    endRemoveRows();
+}
+
+void ModeleListe::oublierLeTexteLu() {
+    m_entreeLue = -1;
+    m_texteLu.clear();
 }

@@ -133,3 +133,14 @@ LigneCommande TTableauCommande::Ligne(std::int32_t row) const {
 std::string QuestionSuppression(const TTableauCommande& tableau, std::int32_t row) {
     return "Voulez vous vraiment supprimer l element : " + tableau.Cells(0, row) + " - " + tableau.Cells(1, row) + " ?";
 }
+
+std::string DebutLibelle(const TTableauCommande& tableau, std::int32_t row, std::size_t octets) {
+    std::string debut;
+    for (std::int32_t c = 0; c < TTableauCommande::ColonnesMobiles && debut.size() < octets; ++c) {
+        if (c > 0) {
+            debut += ' ';
+        }
+        debut.append(tableau.Cells(c, row), 0, octets - debut.size());
+    }
+    return debut;
+}

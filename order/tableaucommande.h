@@ -69,3 +69,7 @@ private:
 
 // The confirmation question for removing a row: names its film and quantity, never its price.
 [[nodiscard]] std::string QuestionSuppression(const TTableauCommande& tableau, std::int32_t row);
+
+// The first `octets` bytes of the removal list's text for the line in `row` (its LibelleLigne), read from the cells
+// where they stand: the whole text when it is shorter. A long name costs only the bytes asked for.
+[[nodiscard]] std::string DebutLibelle(const TTableauCommande& tableau, std::int32_t row, std::size_t octets);

@@ -158,6 +158,11 @@ private slots:
         TTableauCommande t;
         t.InsererLigne(l);
         QTEST(QString::fromStdString(QuestionSuppression(t, 1)), "question");
+        // Read from the cells, the label's beginning is the label cut, at every length.
+        const std::string libelle = LibelleLigne(l);
+        for (std::size_t octets = 0; octets <= libelle.size() + 1; ++octets) {
+            QCOMPARE(DebutLibelle(t, 1, octets), libelle.substr(0, octets));
+        }
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lecturetexte.h"
+
 #include <QStyledItemDelegate>
 
 // Draws one cell of the order grid: its ground, its text on one line 2 px right of and below the cell's corner,
@@ -14,5 +16,5 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Beyond this many characters a text runs far past any cell: the rest is never drawn.
-    static constexpr int LongueurDessinee = 2000;
+    static constexpr int LongueurDessinee = static_cast<int>(::LongueurDessinee);
 };

@@ -1,6 +1,7 @@
 #include "tcombobox.h"
 
 #include "dessincellule.h"
+#include "modeleliste.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -20,10 +21,20 @@ public:
     }
 
 protected:
-    // An entry is drawn and measured on its first characters only; the entry itself keeps its whole text.
+    // An entry is drawn and measured on its first characters only, and only they are read: the removal list gives
+    // them without converting the rest, another model its text cut. The entry itself keeps its whole text. The
+    // option is filled as QStyledItemDelegate fills it for an entry that is a text alone, with no font, colour,
+    // icon or check of its own, as every entry of a TComboBox is.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->text.truncate(DessinCellule::LongueurDessinee);
+        option->index = index;
+        const bool debutSeul = qobject_cast<const ModeleListe*>(index.model()) != nullptr;
+        const QVariant texte = index.data(debutSeul ? ModeleListe::RoleDebutDessine : Qt::DisplayRole);
+        if (texte.isValid() && !texte.isNull()) {
+            option->features |= QStyleOptionViewItem::HasDisplay;
+            option->text = displayText(texte, option->locale).left(DessinCellule::LongueurDessinee);
+        }
+        option->backgroundBrush = QBrush();
+        option->styleObject = nullptr;
         // Cut at the list's edge like the closed list and the grid, never shortened with an ellipsis.
         option->textElideMode = Qt::ElideNone;
     }
@@ -43,6 +54,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
         liste->setUniformItemSizes(true);
     }
     view()->setTextElideMode(Qt::ElideNone);
+    view()->installEventFilter(this);
     // Entries show in the list's own colour on the window colour, closed or open.
     QPalette couleurs = palette();
     for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
@@ -102,24 +114,61 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
     default:
         break;
     }
-    const QString texte = e->text();
-    const bool imprimable = !texte.isEmpty() && texte.at(0).isPrint() &&
-                            !(modificateurs & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!imprimable) {
+    const QString texte = texteCherche(e);
+    if (texte.isEmpty()) {
         QComboBox::keyPressEvent(e); // F4 and Alt+Down open the list
         return;
     }
-    // Every typed character searches, blanks included: an empty name gives an entry that begins with a blank.
-    if (!m_derniereFrappe.isValid() || m_derniereFrappe.elapsed() >= PauseRecherche) {
-        m_recherche.clear();
-    }
-    m_derniereFrappe.start();
-    m_recherche += texte;
-    const int trouvee = findText(m_recherche, Qt::MatchStartsWith); // case ignored, first match
+    const int trouvee = chercher(texte, currentIndex());
     if (trouvee >= 0) {
         setCurrentIndex(trouvee);
     }
     e->accept();
+}
+
+// In the open list the typed characters search the same way, from the entry the list shows as current, which is
+// the one they then make current.
+bool TComboBox::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == view() && e->type() == QEvent::KeyPress) {
+        if (const QString texte = texteCherche(static_cast<QKeyEvent*>(e)); !texte.isEmpty()) {
+            const int trouvee = chercher(texte, view()->currentIndex().row());
+            if (trouvee >= 0) {
+                view()->setCurrentIndex(model()->index(trouvee, modelColumn(), rootModelIndex()));
+            }
+            e->accept();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(objet, e);
+}
+
+// Every typed character searches, blanks included: an empty name gives an entry that begins with a blank.
+QString TComboBox::texteCherche(const QKeyEvent* e) {
+    const QString texte = e->text();
+    const bool imprimable = !texte.isEmpty() && texte.at(0).isPrint() &&
+                            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    return imprimable ? texte : QString();
+}
+
+// The characters typed within the pause make one search: the first entry that begins with them all, from the
+// current one on (which may still begin so) and wrapping round. A new search starts after the current entry, so
+// that typing its first letter again goes on to the next entry that begins with it.
+int TComboBox::chercher(const QString& texte, int courante) {
+    const bool nouvelle = !m_derniereFrappe.isValid() || m_derniereFrappe.elapsed() >= PauseRecherche;
+    m_derniereFrappe.start();
+    m_recherche = nouvelle ? texte : m_recherche + texte;
+    if (count() == 0) {
+        return -1;
+    }
+    const int depart = courante < 0 ? 0 : nouvelle ? (courante + 1) % count() : courante;
+    // The removal list finds it in its index; another model is walked from the start, case ignored.
+    if (const auto* liste = qobject_cast<const ModeleListe*>(model())) {
+        return liste->premiereQuiCommencePar(m_recherche, depart);
+    }
+    const QModelIndexList trouvees = model()->match(model()->index(depart, modelColumn(), rootModelIndex()),
+                                                    Qt::DisplayRole, m_recherche, 1,
+                                                    Qt::MatchStartsWith | Qt::MatchWrap);
+    return trouvees.isEmpty() ? -1 : trouvees.first().row();
 }
 
 void TComboBox::choisirVoisine(int pas) {

@@ -5,8 +5,9 @@
 
 // A drop-down list the user can only choose from. Its open list shows entries 18 px high, eight at most at once,
 // each cut at the list's edge. Up and Left choose the previous entry, Down and Right the next; Alt+Down and F4 open
-// the list. Typed characters, blanks included, choose the first entry that begins with the characters typed so far,
-// case ignored; a pause of 500 ms or more begins a new search.
+// the list. Typed characters, blanks included, closed list or open, choose the first entry that begins with the
+// characters typed so far, case ignored, looking from the current entry on and wrapping round; a pause of 500 ms or
+// more begins a new search, which looks from the entry after the current one.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -21,10 +22,13 @@ public:
     void setModel(QAbstractItemModel* modele) override;
 
 protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    static QString texteCherche(const QKeyEvent* e);
+    int chercher(const QString& texte, int courante);
     void garderLeChoixAuxAjouts();
     void choisirVoisine(int pas);
 

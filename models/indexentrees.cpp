@@ -1,0 +1,51 @@
+#include "indexentrees.h"
+
+#include "lecturetexte.h"
+#include "modeleliste.h"
+
+#include <algorithm>
+
+void IndexEntrees::ajouter(int entree) {
+    LectureTexte nouvelle = m_liste.lireEntree(entree);
+    // Every entry already held has an earlier place: the new one goes after those of the same text.
+    const auto place = std::partition_point(m_entrees.begin(), m_entrees.end(), [&](std::int32_t autre) {
+        LectureTexte lue = m_liste.lireEntree(autre);
+        return comparerReplies(lue, nouvelle) <= 0;
+    });
+    m_entrees.insert(place, entree);
+}
+
+void IndexEntrees::retirer(int entree) {
+    std::erase(m_entrees, entree);
+    // The places after it all go down by one, which keeps their order.
+    for (std::int32_t& autre : m_entrees) {
+        if (autre > entree) {
+            --autre;
+        }
+    }
+}
+
+int IndexEntrees::chercher(const QString& debut, int depart) const {
+    LectureTexte cherche(debut);
+    const qsizetype longueur = debut.size();
+    auto comparer = [&](std::int32_t entree) {
+        LectureTexte lue = m_liste.lireEntree(entree);
+        return comparerReplies(lue, cherche, longueur);
+    };
+    const auto premiere =
+        std::partition_point(m_entrees.begin(), m_entrees.end(), [&](std::int32_t e) { return comparer(e) < 0; });
+    const auto finales =
+        std::partition_point(premiere, m_entrees.end(), [&](std::int32_t e) { return comparer(e) == 0; });
+    // Among the entries that begin so, the first from `depart` on, or else the first of all.
+    int suivante = -1;
+    int premiereDeToutes = -1;
+    for (auto it = premiere; it != finales; ++it) {
+        if (*it >= depart && (suivante < 0 || *it < suivante)) {
+            suivante = *it;
+        }
+        if (premiereDeToutes < 0 || *it < premiereDeToutes) {
+            premiereDeToutes = *it;
+        }
+    }
+    return suivante >= 0 ? suivante : premiereDeToutes;
+}
