@@ -6,6 +6,7 @@
 #include "commande.h"
 #include "insertion.h"
 #include "polices.h"
+#include "preparationfenetres.h"
 #include "suppresion.h"
 #include "tapplication.h"
 #include "tcombobox.h"
@@ -27,6 +28,8 @@ EnsembleFenetres::EnsembleFenetres(TApplication& application)
     QApplication::setFont(policeDuBureau);
     Uaccueil->afficher(*m_commande);
     Usuppression->ComboBox1()->setModel(m_commande->modeleListe());
+    // The windows shown later get ready while the user looks at the first one: the home window first, SUIVANT's.
+    new PreparationFenetres(Ubienvenue, {Uaccueil, Uinsertion, Usuppression}, this);
 }
 
 template <class Fenetre> void EnsembleFenetres::creer(Fenetre*& reference) {

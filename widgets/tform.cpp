@@ -7,6 +7,8 @@
 #include "tlabel.h"
 #include "tstatictext.h"
 
+#include <QImage>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -51,6 +53,49 @@ void TForm::Show() {
     }
     raise();
     activateWindow();
+}
+
+QList<std::function<void()>> TForm::preparation() {
+    if (!m_premiereApparition) {
+        return {};
+    }
+    QList<std::function<void()>> pieces;
+    const auto controles = m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* controle : controles) {
+        pieces << [controle = QPointer<QWidget>(controle)] {
+            if (controle) {
+                controle->ensurePolished();
+                (void)QFontMetrics(controle->font()).horizontalAdvance(QLatin1Char('0'));
+            }
+        };
+    }
+    pieces << [this] {
+        ensurePolished();
+        layout()->activate();
+    };
+    for (QWidget* controle : controles) {
+        if (auto* image = qobject_cast<TImage*>(controle)) {
+            pieces << [image = QPointer<TImage>(image)] {
+                if (image) {
+                    image->charger();
+                }
+            };
+            continue; // its first drawing costs what any later one does
+        }
+        pieces << [controle = QPointer<QWidget>(controle)] {
+            if (controle && !controle->isVisible()) {
+                QImage dessin(controle->size() * controle->devicePixelRatio(), QImage::Format_RGB32);
+                dessin.setDevicePixelRatio(controle->devicePixelRatio());
+                controle->render(&dessin);
+            }
+        };
+    }
+    pieces << [this] {
+        if (isHidden()) {
+            (void)winId();
+        }
+    };
+    return pieces;
 }
 
 void TForm::construire() {

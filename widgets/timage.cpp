@@ -12,7 +12,7 @@ TImage::TImage(QWidget* parent) : QLabel(parent) {
 
 void TImage::setPicture(const QString& chemin) {
     m_chemin = chemin;
-    m_charge = false;
+    m_densiteChargee = 0;
     clear();
     if (isVisible()) {
         charger();
@@ -20,15 +20,16 @@ void TImage::setPicture(const QString& chemin) {
 }
 
 void TImage::showEvent(QShowEvent* e) {
-    charger(); // before the first paint
+    charger(); // before the first paint, and again should the window come up on a screen of another density
     QLabel::showEvent(e);
 }
 
 void TImage::charger() {
-    if (m_charge || m_chemin.isEmpty()) {
+    const qreal ratio = devicePixelRatioF();
+    if (m_chemin.isEmpty() || m_densiteChargee == ratio) {
         return;
     }
-    m_charge = true;
+    m_densiteChargee = ratio;
     // On a high-density screen, the picture drawn at twice its size; it still covers its own size in the layout.
-    setPixmap(densite::pixmapPour(m_chemin, devicePixelRatioF()));
+    setPixmap(densite::pixmapPour(m_chemin, ratio));
 }

@@ -6,7 +6,7 @@
 // the rest of the control shows the window colour.
 //
 // The layout names the picture by its resource path (property "Picture"); it is decoded when the control is first
-// shown, so that building a window that stays hidden costs no decoding.
+// shown, or before when asked to, so that building a window that stays hidden costs no decoding.
 class TImage : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Picture READ Picture WRITE setPicture)
@@ -16,13 +16,13 @@ public:
 
     [[nodiscard]] QString Picture() const { return m_chemin; }
     void setPicture(const QString& chemin);
+    // Decodes the picture now, for the screen's density, unless it is already.
+    void charger();
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void charger();
-
     QString m_chemin;
-    bool m_charge = false;
+    qreal m_densiteChargee = 0; // none yet
 };
