@@ -19,6 +19,7 @@
 #include "commande.h"
 #include "ensemblefenetres.h"
 #include "insertion.h"
+#include "outilsfenetres.h"
 #include "suppresion.h"
 #include "tapplication.h"
 #include "tcombobox.h"
@@ -197,16 +198,9 @@ Figures mesurerA(Banc& banc, int lignes) {
 
 } // namespace
 
-// The offscreen platform says, at every question box, what it cannot do for a window; nothing to measure there.
-void taireLaPlateforme(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
-    if (!message.startsWith(QLatin1String("This plugin does not support"))) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, contexte, message)));
-    }
-}
-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    qInstallMessageHandler(taireLaPlateforme);
+    outilsfenetres::tairePlateformeHorsEcran();
     TApplication application(argc, argv);
     const EnsembleFenetres fenetres(application);
     for (TForm* fenetre : {static_cast<TForm*>(Ubienvenue), static_cast<TForm*>(Uaccueil),

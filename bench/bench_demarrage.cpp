@@ -8,8 +8,8 @@
 //
 // On the X server each launch of the program goes on after its first paint: SUIVANT, REMPLIR and SUPPRIMER are
 // clicked and the time from the click to the end of the first paint of the window shown is taken, for its first and
-// its second showing. Each first showing is bound to a part (PartDuDemarrageMaximale) of the program's own start-up
-// in the same launches.
+// its second showing. Each first showing (the median over the launches) is bound to one frame at 60 Hz
+// (PremiereApparitionMaximaleMs).
 //
 // Prints, each with its bound, the same picture check and the ratio offscreen, then the same picture check, the
 // ratio ("startup ratio (X server)") and the first showings on the X server. Optional argument: the number of
@@ -38,7 +38,7 @@
 namespace {
 
 constexpr double RapportMaximal = 1.15;
-constexpr double PartDuDemarrageMaximale = 0.5;
+constexpr double PremiereApparitionMaximaleMs = 16.7; // one frame at 60 Hz
 constexpr int LancementsMinimum = 21;
 
 struct Lancement {
@@ -261,10 +261,9 @@ int main(int argc, char** argv) {
                 "home %.1f ms, entry %.1f ms, removal %.1f ms\n",
                 a[1], a[3], a[5]);
     tenu = bornes::auPlus("startup ratio (X server)", pX / tX, RapportMaximal, 2) && tenu;
-    // The first showings' bound is not a constant: a part of the program's start-up measured in the same launches.
     for (const auto& [fenetre, ms] : {std::pair{"home", a[0]}, std::pair{"entry", a[2]}, std::pair{"removal", a[4]}}) {
         const std::string figure = std::string("first show, ") + fenetre + " (ms, X server)";
-        tenu = bornes::auPlus(figure, ms, pX * PartDuDemarrageMaximale, 1) && tenu;
+        tenu = bornes::auPlus(figure, ms, PremiereApparitionMaximaleMs, 1) && tenu;
     }
     return tenu ? 0 : 1;
 }

@@ -1,19 +1,21 @@
 // The removal list at any size: with the removal window on screen, at 1,000 and at 100,000 lines, the time to open
-// the list until its popup has painted (no entry chosen, the newest chosen, the oldest chosen), and the time of one
-// typed-search key press, in the closed list and in the open list, until the event loop has nothing left to do
-// (repaints included). The letter typed begins only the list's last entry, the newest line, and each press begins
-// a new search (the list's pause is waited, untimed) from no entry chosen: a search that walked the entries from
-// the top would meet the worst case. The order keeps its size while it is timed. Each figure is the median of
-// several runs.
+// the list until its popup has painted (no entry chosen, the newest chosen, the oldest chosen; and the newest chosen
+// just after a change of the order), and the time of one typed-search key press, in the closed list and in the open
+// list, until the event loop has nothing left to do (repaints included). The letter typed begins only the list's
+// last entry, the newest line, and each press begins a new search (the list's pause is waited, untimed) from no
+// entry chosen: a search that walked the entries from the top would meet the worst case. The order keeps its size
+// while it is timed. Each figure is the median of several runs.
 //
 // Prints, each with its bound: the worst opening at 100,000 lines and the worst typed search at 100,000 lines, each
-// bound to one frame at 60 Hz (UneImageMs); "list open cost ratio 100000/1000" and "typed search cost ratio
-// 100000/1000", the worst of their cases, each bound to RapportMaximal. Fails when a figure is over its bound.
+// bound to one frame at 60 Hz (UneImageMs); "list open cost ratio 100000/1000" (the three openings with no change
+// before them) and "typed search cost ratio 100000/1000", the worst of their cases, each bound to RapportMaximal.
+// Fails when a figure is over its bound.
 
 #include "accueil.h"
 #include "bornes.h"
 #include "commande.h"
 #include "ensemblefenetres.h"
+#include "outilsfenetres.h"
 #include "suppresion.h"
 #include "tapplication.h"
 #include "tcombobox.h"
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,18 +49,6 @@ double mediane(std::vector<double> valeurs) {
 double ms(const QElapsedTimer& chrono) {
     return static_cast<double>(chrono.nsecsElapsed()) / 1e6;
 }
-
-// Notes the first paint of a widget.
-class Peinture : public QObject {
-public:
-    bool vue = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        vue = vue || event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 TComboBox* liste() {
     return Usuppression->ComboBox1();
@@ -80,24 +71,18 @@ void remplirJusqua(int lignes) {
     QCoreApplication::processEvents();
 }
 
-// Opens the list with `choisie` chosen and runs the event loop until the popup has painted; milliseconds.
-double ouvrir(int choisie) {
-    TComboBox* l = liste();
-    l->setCurrentIndex(choisie);
-    QCoreApplication::processEvents();
-    Peinture peinture;
-    l->view()->viewport()->installEventFilter(&peinture);
-    QElapsedTimer chrono;
-    chrono.start();
-    l->showPopup();
-    while (!peinture.vue && chrono.elapsed() < 10000) {
+// Opens the list with `choisie` chosen; milliseconds until its popup has painted. After a change of the order (a
+// line inserted and taken back, untimed), when the list has to be laid out again.
+double ouvrir(int choisie, bool apresUnChangement = false) {
+    if (apresUnChangement) {
+        Commande& commande = Uaccueil->commande();
+        commande.InsererLigne({"Une ligne de plus", "1", "1"});
         QCoreApplication::processEvents();
+        commande.SupprimerLigne(1);
     }
-    const double duree = ms(chrono);
-    l->view()->viewport()->removeEventFilter(&peinture);
-    l->hidePopup();
+    liste()->setCurrentIndex(choisie);
     QCoreApplication::processEvents();
-    return peinture.vue ? duree : -1;
+    return outilsfenetres::ouvrirListe(liste());
 }
 
 // Lets the list's pause go by, so that the next letter begins a new search.
@@ -156,6 +141,7 @@ double mesurer(const std::function<double()>& essai) {
 
 struct Figures {
     std::array<double, 3> ouvertures{}; // no entry chosen, the newest, the oldest
+    double ouvertureApresUnChangement = 0; // the newest
     std::array<double, 2> recherches{}; // closed list, open list
 };
 
@@ -165,14 +151,29 @@ Figures mesurerA(int lignes) {
     const int derniere = liste()->count() - 1;
     f.ouvertures = {mesurer([] { return ouvrir(-1); }), mesurer([&] { return ouvrir(derniere); }),
                     mesurer([] { return ouvrir(0); })};
+    f.ouvertureApresUnChangement = mesurer([&] { return ouvrir(derniere, true); });
     f.recherches = {mesurer([] { return taper(false); }), mesurer([] { return taper(true); })};
     return f;
+}
+
+// Prints each case at both sizes; the worst case at 100,000 lines and the worst ratio 100000/1000.
+std::pair<double, double> comparer(const char* mesure, const std::vector<const char*>& cas,
+                                   const std::vector<double>& petit, const std::vector<double>& grand) {
+    double pire = 0;
+    double rapport = 0;
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+        std::printf("%s, %s: %.2f ms at 1000 lines, %.2f ms at 100000 lines\n", mesure, cas[i], petit[i], grand[i]);
+        pire = std::max(pire, grand[i]);
+        rapport = std::max(rapport, grand[i] / petit[i]);
+    }
+    return {pire, rapport};
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    outilsfenetres::tairePlateformeHorsEcran();
     TApplication application(argc, argv);
     const EnsembleFenetres fenetres(application);
     Uaccueil->Show();
@@ -186,7 +187,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const Figures& f : {petit, grand}) {
-        for (const double d : {f.ouvertures[0], f.ouvertures[1], f.ouvertures[2], f.recherches[0], f.recherches[1]}) {
+        for (const double d : {f.ouvertures[0], f.ouvertures[1], f.ouvertures[2], f.ouvertureApresUnChangement,
+                               f.recherches[0], f.recherches[1]}) {
             if (d < 0) {
                 std::printf("the list did not paint, or a typed search did not find the last entry\n");
                 return 2;
@@ -194,25 +196,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    const char* choix[3] = {"no entry chosen", "the newest chosen", "the oldest chosen"};
-    double pireOuverture = 0;
-    double rapportOuverture = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        std::printf("list opening, %s: %.2f ms at 1000 lines, %.2f ms at 100000 lines\n", choix[i],
-                    petit.ouvertures[i], grand.ouvertures[i]);
-        pireOuverture = std::max(pireOuverture, grand.ouvertures[i]);
-        rapportOuverture = std::max(rapportOuverture, grand.ouvertures[i] / petit.ouvertures[i]);
-    }
-    const char* listes[2] = {"closed list", "open list"};
-    double pireRecherche = 0;
-    double rapportRecherche = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        std::printf("typed search key press, %s: %.2f ms at 1000 lines, %.2f ms at 100000 lines\n", listes[i],
-                    petit.recherches[i], grand.recherches[i]);
-        pireRecherche = std::max(pireRecherche, grand.recherches[i]);
-        rapportRecherche = std::max(rapportRecherche, grand.recherches[i] / petit.recherches[i]);
-    }
-    bool tenu = bornes::auPlus("list open at 100000 lines, worst case (ms)", pireOuverture, UneImageMs, 1);
+    const auto [pireOuverture, rapportOuverture] =
+        comparer("list opening", {"no entry chosen", "the newest chosen", "the oldest chosen"},
+                 {petit.ouvertures.begin(), petit.ouvertures.end()}, {grand.ouvertures.begin(), grand.ouvertures.end()});
+    // Not bound by the ratio: after any change of its rows, Qt's list view lays every row out again, once, at its
+    // next showing (its only cost that grows with the list). One frame still bounds it.
+    const auto [apresUnChangement, rapportApresUnChangement] =
+        comparer("list opening", {"the newest chosen, after a line inserted and taken back"},
+                 {petit.ouvertureApresUnChangement}, {grand.ouvertureApresUnChangement});
+    std::printf("list opening after a change: ratio 100000/1000 %.2f (one layout of every row)\n",
+                rapportApresUnChangement);
+    const auto [pireRecherche, rapportRecherche] =
+        comparer("typed search key press", {"closed list", "open list"},
+                 {petit.recherches.begin(), petit.recherches.end()}, {grand.recherches.begin(), grand.recherches.end()});
+    bool tenu = bornes::auPlus("list open at 100000 lines, worst case (ms)", std::max(pireOuverture, apresUnChangement),
+                               UneImageMs, 1);
     tenu = bornes::auPlus("list open cost ratio 100000/1000", rapportOuverture, RapportMaximal, 2) && tenu;
     tenu = bornes::auPlus("typed search at 100000 lines, worst case (ms)", pireRecherche, UneImageMs, 1) && tenu;
     tenu = bornes::auPlus("typed search cost ratio 100000/1000", rapportRecherche, RapportMaximal, 2) && tenu;

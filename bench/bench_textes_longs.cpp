@@ -1,13 +1,15 @@
 // Long texts: with a 1,000,000-character film name among 1,000 lines, the time to repaint the home window's grid
 // with that line on view, and to open the removal list until its popup has painted (with no entry chosen, and with
 // the long entry chosen so that it shows; that entry is also timed in the closed list). Each figure is the median of
-// several runs. Prints, last, "long texts: grid repaint (ms)" and "long texts: removal list opening (ms)" (the worst
-// of the list's cases), each with its bound; fails when either is over LimiteMs.
+// several runs. Prints, last, "long texts: grid repaint (ms)", bound GrilleLimiteMs, and "long texts: removal list
+// opening (ms)" (the worst of the list's cases), bound ListeLimiteMs: the list reads and draws no more of an entry
+// than its first characters, whatever its length. Fails when either is over its bound.
 
 #include "accueil.h"
 #include "bornes.h"
 #include "ensemblefenetres.h"
 #include "insertion.h"
+#include "outilsfenetres.h"
 #include "suppresion.h"
 #include "tapplication.h"
 #include "tcombobox.h"
@@ -24,7 +26,8 @@
 
 namespace {
 
-constexpr double LimiteMs = 100;
+constexpr double GrilleLimiteMs = 100;
+constexpr double ListeLimiteMs = 5;
 constexpr int Essais = 7;
 constexpr int LongueurNom = 1'000'000;
 
@@ -49,39 +52,11 @@ Mesure mesurer(const std::function<double()>& essai) {
     return {ms[ms.size() / 2], ms.back()};
 }
 
-// Notes the first paint of a widget.
-class Peinture : public QObject {
-public:
-    bool vue = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        vue = vue || event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-// Opens the list and runs the event loop until the popup has painted; milliseconds.
-double ouvrirListe(TComboBox* liste) {
-    Peinture peinture;
-    liste->view()->viewport()->installEventFilter(&peinture);
-    QElapsedTimer chrono;
-    chrono.start();
-    liste->showPopup();
-    while (!peinture.vue && chrono.elapsed() < 10000) {
-        QCoreApplication::processEvents();
-    }
-    const double ms = static_cast<double>(chrono.nsecsElapsed()) / 1e6;
-    liste->view()->viewport()->removeEventFilter(&peinture);
-    liste->hidePopup();
-    QCoreApplication::processEvents();
-    return ms;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    outilsfenetres::tairePlateformeHorsEcran();
     TApplication application(argc, argv);
     const EnsembleFenetres fenetres(application);
 
@@ -101,7 +76,7 @@ int main(int argc, char** argv) {
         std::printf("the long line is not on view\n");
         return 2;
     }
-    Peinture cellules;
+    outilsfenetres::Peinture cellules;
     grille->viewport()->installEventFilter(&cellules);
     const Mesure grilleMs = mesurer([&] {
         QElapsedTimer chrono;
@@ -117,10 +92,10 @@ int main(int argc, char** argv) {
     Usuppression->Show();
     QCoreApplication::processEvents();
     liste->setCurrentIndex(-1);
-    const Mesure sansChoix = mesurer([&] { return ouvrirListe(liste); });
+    const Mesure sansChoix = mesurer([&] { return outilsfenetres::ouvrirListe(liste); });
     liste->setCurrentIndex(500);
     QCoreApplication::processEvents();
-    const Mesure longueChoisie = mesurer([&] { return ouvrirListe(liste); });
+    const Mesure longueChoisie = mesurer([&] { return outilsfenetres::ouvrirListe(liste); });
     const Mesure listeFermee = mesurer([&] {
         QElapsedTimer chrono;
         chrono.start();
@@ -137,7 +112,7 @@ int main(int argc, char** argv) {
     std::printf("closed removal list repaint, the long entry chosen: median %.1f ms, worst %.1f ms\n",
                 listeFermee.mediane, listeFermee.pire);
     const double listeMs = std::max({sansChoix.mediane, longueChoisie.mediane, listeFermee.mediane});
-    const bool grilleTenue = bornes::auPlus("long texts: grid repaint (ms)", grilleMs.mediane, LimiteMs, 1);
-    const bool listeTenue = bornes::auPlus("long texts: removal list opening (ms)", listeMs, LimiteMs, 1);
+    const bool grilleTenue = bornes::auPlus("long texts: grid repaint (ms)", grilleMs.mediane, GrilleLimiteMs, 1);
+    const bool listeTenue = bornes::auPlus("long texts: removal list opening (ms)", listeMs, ListeLimiteMs, 1);
     return grilleTenue && listeTenue ? 0 : 1;
 }
