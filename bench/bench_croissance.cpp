@@ -199,8 +199,7 @@ Figures mesurerA(Banc& banc, int lignes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    outilsfenetres::tairePlateformeHorsEcran();
+    outilsfenetres::plateformeHorsEcran();
     TApplication application(argc, argv);
     const EnsembleFenetres fenetres(application);
     for (TForm* fenetre : {static_cast<TForm*>(Ubienvenue), static_cast<TForm*>(Uaccueil),

@@ -172,8 +172,7 @@ std::pair<double, double> comparer(const char* mesure, const std::vector<const c
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    outilsfenetres::tairePlateformeHorsEcran();
+    outilsfenetres::plateformeHorsEcran();
     TApplication application(argc, argv);
     const EnsembleFenetres fenetres(application);
     Uaccueil->Show();

@@ -55,8 +55,7 @@ Mesure mesurer(const std::function<double()>& essai) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    outilsfenetres::tairePlateformeHorsEcran();
+    outilsfenetres::plateformeHorsEcran();
     TApplication application(argc, argv);
     const EnsembleFenetres fenetres(application);
 

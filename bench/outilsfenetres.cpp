@@ -25,7 +25,10 @@ bool Peinture::eventFilter(QObject* objet, QEvent* event) {
     return QObject::eventFilter(objet, event);
 }
 
-void tairePlateformeHorsEcran() {
+void plateformeHorsEcran() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qInstallMessageHandler(taire);
 }
 

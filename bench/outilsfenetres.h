@@ -16,9 +16,10 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 };
 
-// Keeps out of the output what the offscreen platform says, at every popup and question box, that it cannot do for
-// a window: nothing to measure there. Call before the application is built.
-void tairePlateformeHorsEcran();
+// Runs the benchmark on Qt's offscreen platform, unless QT_QPA_PLATFORM names another, and keeps out of the output
+// what the offscreen platform says, at every popup and question box, that it cannot do for a window: nothing to
+// measure there. Call before the application is built.
+void plateformeHorsEcran();
 
 // Opens the list and runs the event loop until its popup has painted, then closes it again (untimed); the time to
 // that paint in milliseconds, negative when it never came.
