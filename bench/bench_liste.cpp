@@ -140,9 +140,9 @@ double mesurer(const std::function<double()>& essai) {
 }
 
 struct Figures {
-    std::array<double, 3> ouvertures{}; // no entry chosen, the newest, the oldest
+    std::array<double, 3> ouvertures{};    // no entry chosen, the newest, the oldest
     double ouvertureApresUnChangement = 0; // the newest
-    std::array<double, 2> recherches{}; // closed list, open list
+    std::array<double, 2> recherches{};    // closed list, open list
 };
 
 Figures mesurerA(int lignes) {
@@ -195,9 +195,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    const auto [pireOuverture, rapportOuverture] =
-        comparer("list opening", {"no entry chosen", "the newest chosen", "the oldest chosen"},
-                 {petit.ouvertures.begin(), petit.ouvertures.end()}, {grand.ouvertures.begin(), grand.ouvertures.end()});
+    const auto [pireOuverture, rapportOuverture] = comparer(
+        "list opening", {"no entry chosen", "the newest chosen", "the oldest chosen"},
+        {petit.ouvertures.begin(), petit.ouvertures.end()}, {grand.ouvertures.begin(), grand.ouvertures.end()});
     // Not bound by the ratio: after any change of its rows, Qt's list view lays every row out again, once, at its
     // next showing (its only cost that grows with the list). One frame still bounds it.
     const auto [apresUnChangement, rapportApresUnChangement] =
@@ -205,9 +205,9 @@ int main(int argc, char** argv) {
                  {petit.ouvertureApresUnChangement}, {grand.ouvertureApresUnChangement});
     std::printf("list opening after a change: ratio 100000/1000 %.2f (one layout of every row)\n",
                 rapportApresUnChangement);
-    const auto [pireRecherche, rapportRecherche] =
-        comparer("typed search key press", {"closed list", "open list"},
-                 {petit.recherches.begin(), petit.recherches.end()}, {grand.recherches.begin(), grand.recherches.end()});
+    const auto [pireRecherche, rapportRecherche] = comparer("typed search key press", {"closed list", "open list"},
+                                                            {petit.recherches.begin(), petit.recherches.end()},
+                                                            {grand.recherches.begin(), grand.recherches.end()});
     bool tenu = bornes::auPlus("list open at 100000 lines, worst case (ms)", std::max(pireOuverture, apresUnChangement),
                                UneImageMs, 1);
     tenu = bornes::auPlus("list open cost ratio 100000/1000", rapportOuverture, RapportMaximal, 2) && tenu;

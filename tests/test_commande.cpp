@@ -5,6 +5,7 @@
 #include "tcombobox.h"
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -15,6 +16,35 @@ QStringList entrees(const QAbstractItemModel& liste) {
         textes << liste.index(k, 0).data().toString();
     }
     return textes;
+}
+
+// The typed search as the list would walk it: the first entry from `depart` on, wrapping round, that begins with
+// `debut`, case ignored as QString compares.
+int premiereEnMarchant(const QStringList& textes, const QString& debut, int depart) {
+    for (int i = 0; i < textes.size(); ++i) {
+        const int k = (depart + i) % textes.size();
+        if (textes.at(k).startsWith(debut, Qt::CaseInsensitive)) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+// A name made of pieces that fold alike or not, outside the Basic Multilingual Plane too, and of bytes that are no
+// UTF-8 (a leading byte-order mark, a cut sequence, an encoded surrogate), which the list converts as Qt does.
+std::string nomAuHasard(QRandomGenerator& hasard) {
+    static const char* const morceaux[] = {"a",    "A",           "h",          "H",          "e",
+                                           "é",    "É",           "ß",          "ss",         "ſ",
+                                           "s",    "K",           "\u212A",     "k",          " ",
+                                           "Σ",    "σ",           "ς",          "İ",          "i",
+                                           "ı",    "😀",           "\U00010400", "\U00010428", "\xEF\xBB\xBF",
+                                           "\xC3", "\xED\xA0\x80"};
+    std::string nom;
+    const int n = hasard.bounded(7);
+    for (int i = 0; i < n; ++i) {
+        nom += morceaux[hasard.bounded(int(std::size(morceaux)))];
+    }
+    return nom;
 }
 
 } // namespace
@@ -65,6 +95,38 @@ private slots:
         QCOMPARE(commande.rangeeDEntree(-1), -1);
         QCOMPARE(commande.rangeeDEntree(commande.modeleListe()->rowCount()), -1);
         QCOMPARE(commande.entreeDeRangee(0), -1);
+    }
+
+    // The list's index finds the entry the walk through every entry would find, from every place, for the beginning
+    // of every entry in many cases, as lines come and go (the header row's removal too); an entry's beginning as the
+    // views draw it is its whole text cut.
+    void rechercheParDebut() {
+        Commande commande;
+        const ModeleListe& liste = *commande.modeleListe();
+        QRandomGenerator hasard(18);
+        const std::string longue(3000, 'x');
+        for (int tour = 0; tour < 30; ++tour) {
+            for (int i = 0; i < 20; ++i) {
+                const std::string nom = hasard.bounded(50) == 0 ? "é" + longue : nomAuHasard(hasard);
+                commande.InsererLigne({nom, std::to_string(hasard.bounded(3)), nomAuHasard(hasard)});
+            }
+            for (int i = 0; i < 8; ++i) {
+                commande.SupprimerLigne(hasard.bounded(commande.tableau().RowCount()));
+            }
+            const QStringList textes = entrees(liste);
+            for (int k = 0; k < textes.size(); ++k) {
+                QCOMPARE(liste.index(k).data(ModeleListe::RoleDebutDessine).toString(),
+                         textes.at(k).left(LongueurDessinee));
+                for (int essai = 0; essai < 3; ++essai) {
+                    QString debut = textes.at(k).left(1 + hasard.bounded(textes.at(k).size() + 1));
+                    debut = hasard.bounded(2) ? debut.toUpper() : debut.toCaseFolded();
+                    const int depart = hasard.bounded(int(textes.size()));
+                    QCOMPARE(liste.premiereQuiCommencePar(debut, depart), premiereEnMarchant(textes, debut, depart));
+                }
+            }
+            const QString aucun = QStringLiteral("zzz");
+            QCOMPARE(liste.premiereQuiCommencePar(aucun, 0), premiereEnMarchant(textes, aucun, 0));
+        }
     }
 
     // A list that was empty stays with no entry chosen when lines come; a choice stays where it was.

@@ -6,6 +6,7 @@
 #include "accueil.h"
 #include "bienvenue.h"
 #include "insertion.h"
+#include "preparationfenetres.h"
 #include "suppresion.h"
 #include "tbitbtn.h"
 
@@ -14,6 +15,20 @@
 
 namespace {
 constexpr int DelaiDeGarde = 5000; // ms
+
+// The home, entry and removal windows as they look at their first showing, each closed again.
+QList<QImage> premieresApparitions() {
+    QList<QImage> images;
+    for (TForm* fenetre :
+         {static_cast<TForm*>(Uaccueil), static_cast<TForm*>(Uinsertion), static_cast<TForm*>(Usuppression)}) {
+        if (!outils::activer(fenetre)) {
+            return {};
+        }
+        images << fenetre->grab().toImage();
+        fenetre->close();
+    }
+    return images;
+}
 } // namespace
 
 class TestNavigation : public QObject {
@@ -161,6 +176,38 @@ private slots:
         QCOMPARE(TApplication::instance()->Run(), 0);
         QVERIFY2(!chienDeGarde, "closing the main window did not end the event loop");
         QVERIFY(Ubienvenue->isVisible()); // it leaves the screen with the others, at the end
+    }
+
+    // Once the welcome window has painted, the hidden windows get ready out of sight, and look then at their first
+    // showing as they would without; a window the user opens before its turn is left to get ready as it shows.
+    void preparationDesFenetresCachees_data() {
+        QTest::addColumn<bool>("clicAvant");
+        QTest::newRow("préparées d'abord") << false;
+        QTest::newRow("SUIVANT avant la première peinture") << true;
+    }
+    void preparationDesFenetresCachees() {
+        QFETCH(bool, clicAvant);
+        QList<QImage> attendues;
+        {
+            const outils::Fenetres fenetres; // the welcome window never shows: nothing gets prepared
+            attendues = premieresApparitions();
+            QCOMPARE(attendues.size(), 3);
+        }
+        const outils::Fenetres fenetres;
+        const auto* preparation = fenetres.ensemble->findChild<PreparationFenetres*>();
+        QVERIFY(preparation);
+        Ubienvenue->Show();
+        if (clicAvant) {
+            QTest::mouseClick(outils::controle<TBitBtn>(Ubienvenue, "bt_suivant"), Qt::LeftButton);
+            QVERIFY(Uaccueil->isVisible());
+        }
+        QTRY_VERIFY(preparation->finie());
+        QCOMPARE(Uaccueil->isVisible(), clicAvant);
+        QVERIFY(Uinsertion->isHidden() && Usuppression->isHidden()); // ready, not shown
+        if (clicAvant) {
+            Uaccueil->close();
+        }
+        QCOMPARE(premieresApparitions(), attendues);
     }
 
     // A window closed and shown again comes back as the user left it.

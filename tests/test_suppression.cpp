@@ -222,6 +222,54 @@ private slots:
         QCOMPARE(l->maxVisibleItems(), 8);
         QCOMPARE(l->view()->sizeHintForRow(0), 18);
     }
+
+    // Closed or open, the list searches the same way: a new search looks from the entry after the current one,
+    // wrapping round; the letters typed within the pause look from the current entry on. In the open list the
+    // search moves the current entry, which is chosen only when the list is closed by Enter.
+    void rechercheDepuisLEntreeCourante_data() {
+        QTest::addColumn<bool>("ouverte");
+        QTest::newRow("liste fermée") << false;
+        QTest::newRow("liste ouverte") << true;
+    }
+    void rechercheDepuisLEntreeCourante() {
+        QFETCH(bool, ouverte);
+        const Fenetres fenetres;
+        for (const char* nom : {"Heat", "Alien", "Hair", "heat 2"}) {
+            inserer(nom, "1", "1");
+        }
+        QVERIFY(atteindre(Usuppression));
+        TComboBox* l = liste();
+        l->setCurrentIndex(0);
+        if (ouverte) {
+            l->showPopup();
+            QTRY_VERIFY(l->view()->isVisible());
+        }
+        QWidget* cible = ouverte ? static_cast<QWidget*>(l->view()) : l;
+        auto courante = [&] {
+            return ouverte ? l->view()->currentIndex().row() : l->currentIndex();
+        };
+        const QList<std::pair<const char*, int>> frappes{{"h", 2},  // after Heat, the current entry
+                                                         {"e", 3},  // "he" from Hair on
+                                                         {"h", 0},  // a new search after "heat 2" wraps round to Heat
+                                                         {"z", 0},  // nothing begins so: the current entry stays
+                                                         {" ", 0}}; // nor with a blank
+        for (const auto& [lettres, attendue] : frappes) {
+            if (lettres[0] != 'e') {
+                QTest::qWait(TComboBox::PauseRecherche + 50);
+            }
+            QTest::keyClicks(cible, lettres);
+            QCOMPARE(courante(), attendue);
+        }
+        if (ouverte) {
+            QTest::qWait(TComboBox::PauseRecherche + 50);
+            QTest::keyClicks(cible, "a");
+            QCOMPARE(courante(), 1);
+            QCOMPARE(l->currentIndex(), 0);
+            QTest::keyClick(cible, Qt::Key_Return);
+            QTRY_VERIFY(!l->view()->isVisible());
+            QCOMPARE(l->currentIndex(), 1);
+        }
+    }
 };
 
 COMMANDE_TEST_MAIN(TestSuppression)

@@ -165,9 +165,9 @@ int TComboBox::chercher(const QString& texte, int courante) {
     if (const auto* liste = qobject_cast<const ModeleListe*>(model())) {
         return liste->premiereQuiCommencePar(m_recherche, depart);
     }
-    const QModelIndexList trouvees = model()->match(model()->index(depart, modelColumn(), rootModelIndex()),
-                                                    Qt::DisplayRole, m_recherche, 1,
-                                                    Qt::MatchStartsWith | Qt::MatchWrap);
+    const QModelIndexList trouvees =
+        model()->match(model()->index(depart, modelColumn(), rootModelIndex()), Qt::DisplayRole, m_recherche, 1,
+                       Qt::MatchStartsWith | Qt::MatchWrap);
     return trouvees.isEmpty() ? -1 : trouvees.first().row();
 }
 
