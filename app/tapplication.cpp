@@ -66,8 +66,9 @@ void TApplication::signalerErreur(const QString& message) {
 
 // Handlers report their own errors (gestionnaire::executer); this catches only what escapes elsewhere.
 bool TApplication::notify(QObject* destinataire, QEvent* event) {
-    // Every widget asks to be polished (its style applied) once the event loop runs, hidden or not. A hidden window
-    // of ours has no need of it yet: showing a window polishes it with all its controls first.
+    // Every widget asks to be polished (its style applied) once the event loop runs, hidden or not, all at once. A
+    // hidden window of ours has no need of it then: it is polished piece by piece once the first window has painted
+    // (PreparationFenetres), or as it is shown, whichever comes first.
     if (event->type() == QEvent::PolishRequest && destinataire->isWidgetType()) {
         if (const auto* fenetre = qobject_cast<const TForm*>(static_cast<QWidget*>(destinataire)->window());
             fenetre && fenetre->isHidden()) {

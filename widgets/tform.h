@@ -13,7 +13,8 @@ class QScrollArea;
 // A top-level window built from its Designer layout. The subclass calls ui.setupUi(this)
 // and then construire(), which moves the controls into a scrolling client area, applies the
 // stored fonts, sets the tab order and the stored place. Labels are sized to their captions
-// when the window is about to be shown for the first time: a hidden window measures no text.
+// when the window is about to be shown for the first time, or prepared for it (preparation()):
+// building a hidden window measures no text.
 // The focus rules are those of ReglesFocus; the stored outer size is corrected once the frame is known.
 //
 // Layout conventions read by construire():
