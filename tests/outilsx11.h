@@ -98,6 +98,13 @@ inline bool touches(const QWidget* fenetre, const QStringList& noms) {
            xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + noms);
 }
 
+// For a test run once per Enter key: a column "touche" holding the key's name for xdotool, Enter then the keypad's.
+inline void uneLigneParToucheEntree() {
+    QTest::addColumn<QString>("touche");
+    QTest::newRow("Entree") << "Return";
+    QTest::newRow("Entree du pave") << "KP_Enter";
+}
+
 // A real click of a mouse button (1 left, 2 middle, 3 right) at a point of the screen.
 inline bool clic(QPoint ecran, int bouton) {
     // xdotool's --sync waits until the pointer has moved: it would wait for ever if the pointer were there already.

@@ -7,11 +7,7 @@ class TestFocusX : public outils::TestFenetresX {
     Q_OBJECT
 
 private slots:
-    void entree_data() {
-        QTest::addColumn<QString>("touche");
-        QTest::newRow("Entree") << "Return";
-        QTest::newRow("Entree du pave") << "KP_Enter";
-    }
+    void entree_data() { x11::uneLigneParToucheEntree(); }
 
     // SUIVANT, once clicked, keeps the focus when the welcome window comes back; the key then clicks it again.
     void entree() {

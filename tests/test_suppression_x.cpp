@@ -112,11 +112,7 @@ private slots:
     }
 
     // The focus starts on OK: Enter, or Enter on the keypad, answers OK and the line goes.
-    void entree_data() {
-        QTest::addColumn<QString>("touche");
-        QTest::newRow("Entree") << "Return";
-        QTest::newRow("Entree du pave") << "KP_Enter";
-    }
+    void entree_data() { x11::uneLigneParToucheEntree(); }
     void entree() {
         QFETCH(QString, touche);
         bool envoyee = false;
