@@ -18,6 +18,12 @@ using namespace outils;
 
 namespace {
 
+// Both scroll bars of the window half-way (defilementAMiChemin), once its frame has settled: the program corrects the
+// window's outer size once, when the manager's frame becomes known, which would undo a size given before.
+bool defilementAMiCheminCadreConnu(TForm* fenetre) {
+    return !x11::cadreStable(fenetre).isEmpty() && defilementAMiChemin(fenetre);
+}
+
 // The menu's entries as shown, without their accelerator marks and shortcuts.
 QStringList textes(const QWidget* menu) {
     QStringList resultat;
@@ -72,7 +78,7 @@ private slots:
         QVERIFY(atteindre(Usuppression));
         QTRY_COMPARE(nomFocus(), QString("ComboBox1"));
         liste()->setCurrentIndex(1);
-        QVERIFY(defilementAMiChemin(Usuppression));
+        QVERIFY(defilementAMiCheminCadreConnu(Usuppression));
         const QPoint avant = positionDefilement(Usuppression);
         QVERIFY(x11::touches(Usuppression, touches));
         QTRY_COMPARE(liste()->currentIndex(), attendue);
@@ -112,7 +118,7 @@ private slots:
         auto* nom = controle<TEdit>(Uinsertion, "zs_nom");
         nom->setText("abcdef");
         nom->setCursorPosition(3);
-        QVERIFY(defilementAMiChemin(Uinsertion));
+        QVERIFY(defilementAMiCheminCadreConnu(Uinsertion));
         const QPoint avant = positionDefilement(Uinsertion);
         QVERIFY(x11::touches(Uinsertion, touches));
         QTRY_COMPARE(nom->cursorPosition(), curseur);
