@@ -20,7 +20,7 @@ paquet_deballe "$construction" "$dossier"
 echo "paquet : $paquet"
 
 # Informational tags are shown too; errors and warnings fail.
-lintian --info --fail-on error,warning "$paquet" || echec "lintian signale des erreurs ou des avertissements"
+lintian --display-info --fail-on error,warning "$paquet" || echec "lintian signale des erreurs ou des avertissements"
 
 entree=$racine/usr/share/applications/$id.desktop
 metainfo=$racine/usr/share/metainfo/$id.metainfo.xml
@@ -31,8 +31,9 @@ for fichier in "$entree" "$metainfo" "$page" "$racine/usr/share/doc/bon-de-comma
 done
 
 desktop-file-validate "$entree" || echec "desktop-file-validate refuse l'entrée de menu"
+# The AppStream entry with the tree it comes in, as a software centre reads it (its launcher must be there too).
 # Fails on errors and warnings; the pedantic notes are shown.
-appstreamcli validate --no-net --pedantic "$metainfo" || echec "appstreamcli refuse l'entrée AppStream"
+appstreamcli validate-tree --no-net --pedantic "$racine" || echec "appstreamcli refuse l'entrée AppStream"
 
 # What the menu entry names.
 cle() { sed -n "s/^$1=//p" "$entree" | head -n 1; }
@@ -63,7 +64,8 @@ programme_present "$(balise binary)" || echec "le programme AppStream n'est pas 
 # The manual page renders in French without a warning.
 avertissements=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$avertissements" ] || echec "man signale : $avertissements"
-rendu=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+# Justified text: blanks are widened and lines broken anywhere between words.
+rendu=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | tr -s '[:space:]' ' ')
 for texte in "Commande - bon de commande de films" "Acceuil du bon de commande" "CODE DE RETOUR" "FICHIERS"; do
     grep -qF -- "$texte" <<<"$rendu" || echec "la page de manuel rendue ne contient pas « $texte »"
 done
