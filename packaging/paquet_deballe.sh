@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the package's tests. paquet_deballe BUILD FOLDER builds the Debian package of the build folder BUILD
 # (already built) into FOLDER, emptied first, and unpacks it there as dpkg would install it, without installing it
 # on the machine. Sets paquet (the .deb) and racine (the unpacked tree).

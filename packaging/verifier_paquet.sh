@@ -15,6 +15,7 @@ echec() {
     exit 1
 }
 
+# shellcheck source=packaging/paquet_deballe.sh
 source "$(dirname "$0")/paquet_deballe.sh"
 paquet_deballe "$construction" "$dossier"
 echo "paquet : $paquet"
