@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr double RapportMaximal = 1.15;
+constexpr double RapportMaximal = 1.10;
 constexpr double PremiereApparitionMaximaleMs = 16.7; // one frame at 60 Hz
 constexpr int LancementsMinimum = 21;
 
