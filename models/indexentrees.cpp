@@ -16,12 +16,18 @@ void IndexEntrees::ajouter(int entree) {
 }
 
 void IndexEntrees::retirer(int entree) {
-    std::erase(m_entrees, entree);
+    // Found where it was put: after the entries of a lesser text, and of the same text with an earlier place.
+    LectureTexte retiree = m_liste.lireEntree(entree);
+    const auto place = std::partition_point(m_entrees.begin(), m_entrees.end(), [&](std::int32_t autre) {
+        LectureTexte lue = m_liste.lireEntree(autre);
+        const int ordre = comparerReplies(lue, retiree);
+        return ordre < 0 || (ordre == 0 && autre < entree);
+    });
+    Q_ASSERT(place != m_entrees.end() && *place == entree);
+    m_entrees.erase(place);
     // The places after it all go down by one, which keeps their order.
     for (std::int32_t& autre : m_entrees) {
-        if (autre > entree) {
-            --autre;
-        }
+        autre -= autre > entree ? 1 : 0;
     }
 }
 

@@ -17,7 +17,7 @@ public:
 
     // Once the entry has been appended to the list (it is the last one) and its line is in the table.
     void ajouter(int entree);
-    // When the entry leaves the list; the entries after it move up by one place.
+    // When the entry leaves the list, its line still in the table; the entries after it move up by one place.
     void retirer(int entree);
 
     // The first entry, from `depart` on and wrapping round to the first one, whose text begins with `debut`, case
