@@ -62,6 +62,15 @@ QList<std::function<void()>> TForm::preparation() {
     QList<std::function<void()>> pieces;
     const auto controles = m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* controle : controles) {
+        if (auto* image = qobject_cast<TImage*>(controle)) {
+            pieces << [image = QPointer<TImage>(image)] {
+                if (image) {
+                    image->charger();
+                }
+            };
+        }
+    }
+    for (QWidget* controle : controles) {
         pieces << [controle = QPointer<QWidget>(controle)] {
             if (controle) {
                 controle->ensurePolished();
@@ -73,14 +82,10 @@ QList<std::function<void()>> TForm::preparation() {
         ensurePolished();
         layout()->activate();
     };
+    // A picture's first drawing costs what any later one does; a text's loads its glyphs.
     for (QWidget* controle : controles) {
-        if (auto* image = qobject_cast<TImage*>(controle)) {
-            pieces << [image = QPointer<TImage>(image)] {
-                if (image) {
-                    image->charger();
-                }
-            };
-            continue; // its first drawing costs what any later one does
+        if (qobject_cast<TImage*>(controle)) {
+            continue;
         }
         pieces << [controle = QPointer<QWidget>(controle)] {
             if (controle && !controle->isVisible()) {

@@ -40,10 +40,12 @@ public:
     // Controls that have a tab order, in that order (tab stops or not).
     [[nodiscard]] const QList<QWidget*>& ordreTabulation() const { return m_focus->ordre(); }
 
-    // What a first showing does before the window can paint, cut into pieces of a few milliseconds at most, to run
-    // ahead of it while the program waits for the user: the style of each control and the font of its texts, the
-    // window's own polish (which sizes its labels) and layout, each picture decoded, and each control drawn once out
-    // of sight, which loads the glyphs of its texts. Nothing once the window has been shown: showing did it all.
+    // What a first showing does before the window can paint, cut into pieces to run ahead of it while the program
+    // waits for the user, a few milliseconds each (the longest: decoding a picture, and creating the native window,
+    // which sends the program's icon to the desktop): each picture decoded, the style of each control and the font
+    // of its texts, the window's own polish (which sizes its labels) and layout, each control drawn once out of
+    // sight, which loads the glyphs of its texts, and the native window. Nothing once the window has been shown:
+    // showing did it all.
     [[nodiscard]] QList<std::function<void()>> preparation();
 
     // Entry handler (OnEnter): runs when the focus comes to the control from elsewhere in
