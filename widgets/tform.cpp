@@ -7,6 +7,7 @@
 #include "tlabel.h"
 #include "tstatictext.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -47,15 +48,24 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TForm::Show() {
     if (isHidden()) {
+        m_place.versLeMoniteurDe(QApplication::activeWindow());
         show(); // keeps the window state it had, minimised included
     }
     raise();
     activateWindow();
 }
 
+void TForm::setVisible(bool visible) {
+    if (!visible) {
+        m_place.retenir();
+    }
+    QWidget::setVisible(visible);
+}
+
 void TForm::construire() {
     polices::appliquerHauteur(this);
     m_disposition = QRect(property("Left").toInt(), property("Top").toInt(), width(), height());
+    m_place = PlaceFenetre(this, m_disposition);
     deplacerControles();
     placerGraphiquesDessous();
     m_focus->etablirOrdre();
@@ -72,6 +82,9 @@ bool TForm::event(QEvent* e) {
         if (static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "FontHeight") {
             polices::appliquerHauteur(this);
         }
+        break;
+    case QEvent::WindowTitleChange:
+        setWindowIconText(windowTitle());
         break;
     case QEvent::Polish:
         // Just before the window is first shown: a window that stays hidden measures no text.
@@ -143,8 +156,9 @@ bool TForm::focusNextPrevChild(bool next) {
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) {
-        Bureau::courant().preparerAffichage(this); // shown by the program: not mapped yet
+    if (!event->spontaneous()) { // shown by the program: not mapped yet
+        m_place.appliquer();
+        Bureau::courant().preparerAffichage(this, m_place.client());
     }
     if (m_premiereApparition) {
         m_premiereApparition = false;
@@ -158,7 +172,6 @@ bool TForm::compenserCadre(const QMargins& marges) {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         return false; // the manager sizes the window itself for now
     }
-    resize(m_disposition.size() - QSize(marges.left() + marges.right(), marges.top() + marges.bottom()));
-    move(m_disposition.topLeft());
+    m_place.cadreConnu(marges);
     return true;
 }

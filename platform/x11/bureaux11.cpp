@@ -24,13 +24,21 @@ void ecrireEtatInitial(const QWidget* fenetre) {
 
 // The manager keeps a window's normal place and size, to restore it to, from where the window was when it was mapped
 // maximised. Qt maps a window hidden while maximised at its screen-wide size: the normal place is given back first.
-// A single screen's pixels: the client rectangle scaled by the window's pixel ratio.
-void placerALaPositionNormale(const QWidget* fenetre) {
-    const QRect normale = fenetre->normalGeometry();
+// A single screen's pixels: the program's rectangle scaled by the window's pixel ratio.
+void placerALaPositionNormale(const QWidget* fenetre, const QRect& normale) {
     const qreal ratio = fenetre->devicePixelRatioF();
     x11::configurer(x11::identifiant(fenetre),
                     QRect(int(std::lround(normale.x() * ratio)), int(std::lround(normale.y() * ratio)),
                           int(std::lround(normale.width() * ratio)), int(std::lround(normale.height() * ratio))));
+}
+
+// The name a taskbar or a window list shows for a minimised window (ICCCM): Qt writes only the EWMH one.
+void ecrireNomDIcone(const QWidget* fenetre) {
+    const QString nom = fenetre->windowIconText();
+    const bool latin1 = std::all_of(nom.cbegin(), nom.cend(), [](QChar c) { return c.unicode() < 0x100; });
+    const QByteArray octets = latin1 ? nom.toLatin1() : nom.toUtf8();
+    x11::ecrireTexte(x11::identifiant(fenetre), XCB_ATOM_WM_ICON_NAME,
+                     latin1 ? xcb_atom_t(XCB_ATOM_STRING) : x11::atome("UTF8_STRING"), octets);
 }
 
 // Qt reads the frame margins again when _NET_FRAME_EXTENTS changes but tells the widgets nothing, and it drops the
@@ -86,29 +94,58 @@ void BureauX11::suivreLeGestionnaire() {
     }
 }
 
-void BureauX11::preparerAffichage(QWidget* fenetre) {
+QMargins BureauX11::marges(const QWidget* fenetre) const {
+    if (!fenetre->windowHandle() || !x11::gereParLeGestionnaire("_NET_FRAME_EXTENTS")) {
+        return Bureau::marges(fenetre);
+    }
+    // Qt takes the window's parent for its frame until the manager has announced the frame: with a manager that
+    // draws invisible borders around the visible frame, that is not the frame the user sees.
+    const QList<quint32> extents = x11::propriete(x11::identifiant(fenetre), "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4) {
+        return {};
+    }
+    const qreal ratio = fenetre->devicePixelRatioF();
+    const auto logique = [ratio](quint32 pixels) {
+        return int(std::lround(pixels / ratio));
+    };
+    return {logique(extents[0]), logique(extents[2]), logique(extents[1]), logique(extents[3])};
+}
+
+void BureauX11::preparerAffichage(QWidget* fenetre, const QRect& placeNormale) {
     if (!fenetre->isWindow()) {
         return;
     }
     ecrireEtatInitial(fenetre);
-    if (fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        placerALaPositionNormale(fenetre);
+    ecrireNomDIcone(fenetre);
+    if (fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) && placeNormale.isValid()) {
+        placerALaPositionNormale(fenetre, placeNormale);
     }
     x11::envoyer();
 }
 
-void BureauX11::horsDeLaBarreDesTaches(QWidget* fenetre) {
+void BureauX11::dansLaBarreDesTaches(QWidget* fenetre, bool oui) {
     if (!fenetre->isWindow()) {
         return;
     }
-    // Qt adds its own states to those the window carries when it maps it.
     const xcb_atom_t etat = x11::atome("_NET_WM_STATE");
     const xcb_atom_t horsBarre = x11::atome("_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_window_t id = x11::identifiant(fenetre);
-    if (!x11::propriete(id, etat, XCB_ATOM_ATOM).contains(horsBarre)) {
-        x11::ajouterAPropriete(id, etat, XCB_ATOM_ATOM, horsBarre);
-        x11::envoyer();
+    // Before the window is mapped, its own property: Qt adds its states to those the window carries when it maps it.
+    QList<quint32> etats = x11::propriete(id, etat, XCB_ATOM_ATOM);
+    if (etats.contains(horsBarre) == oui) {
+        etats.removeAll(horsBarre);
+        if (!oui) {
+            etats << horsBarre;
+        }
+        x11::ecrirePropriete(id, etat, XCB_ATOM_ATOM, etats);
     }
+    // Once the manager has it (on the screen or minimised), the manager changes the state when asked.
+    const QList<quint32> etatGestionnaire = x11::propriete(id, "WM_STATE");
+    if (!etatGestionnaire.isEmpty() && etatGestionnaire[0] != 0) { // not withdrawn
+        enum : quint32 { Retirer = 0, Ajouter = 1, SourceApplication = 1 };
+        x11::demanderAuGestionnaire(id, "_NET_WM_STATE", {oui ? Retirer : Ajouter, horsBarre, 0, SourceApplication});
+    }
+    x11::envoyer();
 }
 
 bool BureauX11::barreDesTachesGeree() const {
