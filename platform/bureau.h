@@ -31,9 +31,12 @@ public:
     [[nodiscard]] virtual QMargins marges(const QWidget* fenetre) const;
 
     // Prepares a window that is about to be mapped so that the manager shows it in the state the program keeps for
-    // it: it starts minimised exactly when the window is minimised, its icon name is its caption, and a maximised
-    // window brings its normal client rectangle along (placeNormale, in the program's pixels), for the manager to
-    // restore it there. To call as the window is shown, before it is mapped.
+    // it (QWidget::windowState(), which may differ from what the window system last said of the hidden window): it
+    // starts minimised exactly when the window is minimised, maximised or full-screen as it is, its icon name is its
+    // caption, and a minimised or
+    // maximised window brings its normal client rectangle along (placeNormale, in the program's pixels), for the
+    // manager to restore it there (Qt cannot place such a window without restoring it). To call as the window is
+    // shown, before it is mapped.
     virtual void preparerAffichage(QWidget* /*fenetre*/, const QRect& /*placeNormale*/) {}
 
     // Asks the window manager to list the window in its taskbar or to leave it out, its type staying that of an

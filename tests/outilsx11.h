@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 #include "x11.h"
@@ -85,6 +86,60 @@ inline void fermer(const QWidget* fenetre) {
 // The window manager's own account of a window's state (_NET_WM_STATE), e.g. "_NET_WM_STATE_HIDDEN".
 inline bool etatAnnonce(const QWidget* fenetre, const char* etat) {
     return propriete(identifiant(fenetre), "_NET_WM_STATE").contains(atome(etat));
+}
+
+// The user moves a window, as a pager does: its outer frame's top-left corner to a point of the screen.
+inline void deplacer(const QWidget* fenetre, QPoint coin) {
+    enum : quint32 { NordOuest = 1, AvecX = 1 << 8, AvecY = 1 << 9, SourcePager = 2 << 12 };
+    demander(fenetre, "_NET_MOVERESIZE_WINDOW",
+             {NordOuest | AvecX | AvecY | SourcePager, quint32(coin.x()), quint32(coin.y()), 0, 0});
+}
+
+// The window manager's own account of whether the window is on the screen (1) or minimised (3) (WM_STATE).
+inline quint32 etatGestionnaire(const QWidget* fenetre) {
+    return propriete(identifiant(fenetre), "WM_STATE").value(0, 0);
+}
+
+// Restored, in Qt's account and in the manager's.
+inline bool restauree(const QWidget* fenetre) {
+    return fenetre->isVisible() && !fenetre->isMinimized() && etatGestionnaire(fenetre) == 1 &&
+           !etatAnnonce(fenetre, "_NET_WM_STATE_HIDDEN");
+}
+
+inline bool reduite(const QWidget* fenetre) {
+    return fenetre->isVisible() && fenetre->isMinimized() && etatGestionnaire(fenetre) == 3;
+}
+
+// Whether the manager lists the window among those it manages.
+inline bool listee(const QWidget* fenetre) {
+    return propriete(racine(), "_NET_CLIENT_LIST").contains(quint32(fenetre->winId()));
+}
+
+// The program's entries as a taskbar counts them: its windows that the manager lists and that do not ask to be left
+// out of the taskbar.
+inline QList<QWidget*> entreesDeLaBarre() {
+    QList<QWidget*> entrees;
+    const quint32 horsBarre = atome("_NET_WM_STATE_SKIP_TASKBAR");
+    for (const quint32 id : propriete(racine(), "_NET_CLIENT_LIST")) {
+        if (QWidget* fenetre = QWidget::find(id); fenetre && !propriete(id, "_NET_WM_STATE").contains(horsBarre)) {
+            entrees << fenetre;
+        }
+    }
+    return entrees;
+}
+
+// The whole program minimised from its main window, its other windows gone from the manager's list, then the main
+// window restored as a taskbar restores it.
+inline bool reduirePuisRamenerLeProgramme(const QWidget* principale, const QList<const QWidget*>& autres) {
+    minimiser(principale);
+    const bool reduit = QTest::qWaitFor(
+        [&] {
+            return reduite(principale) &&
+                   std::none_of(autres.cbegin(), autres.cend(), [](auto f) { return listee(f); });
+        },
+        5000);
+    ramener(principale);
+    return reduit && QTest::qWaitFor([principale] { return restauree(principale); }, 5000);
 }
 
 // Sends real key presses to a window, e.g. {"KP_Enter"} or {"alt+F4"}, once the X server sends it the keyboard.

@@ -56,7 +56,9 @@ void TForm::Show() {
 }
 
 void TForm::setVisible(bool visible) {
-    if (!visible) {
+    if (visible) {
+        m_place.reprendreEtat();
+    } else {
         m_place.retenir();
     }
     QWidget::setVisible(visible);
@@ -169,8 +171,8 @@ void TForm::showEvent(QShowEvent* event) {
 // The stored size is the outer size, frame and title bar included: corrected once, when the frame is first known.
 // Without a window manager there is no frame and the client area keeps the stored size.
 bool TForm::compenserCadre(const QMargins& marges) {
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        return false; // the manager sizes the window itself for now
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return false; // the manager sizes the window itself for now; Qt would restore it to place it
     }
     m_place.cadreConnu(marges);
     return true;

@@ -32,7 +32,7 @@ public:
     // Makes the window visible as it was when hidden (not restoring a minimised one), on the monitor of the
     // program's active window, raises it and makes it the active window.
     void Show();
-    // Hiding keeps the place the window comes back at.
+    // Hiding keeps the place and the state the window comes back in.
     void setVisible(bool visible) override;
 
     // The stored outer place and size.

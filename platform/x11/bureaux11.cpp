@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -22,8 +23,33 @@ void ecrireEtatInitial(const QWidget* fenetre) {
     x11::ecrirePropriete(id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, indications);
 }
 
+// The states the manager maps the window in (EWMH), as the program keeps them: Qt adds those it knows of to the
+// window's own when it maps it, and may have taken the hidden window for restored when a manager dropped them as it
+// took the window off the screen.
+void ecrireEtatsAnnonces(const QWidget* fenetre) {
+    const xcb_atom_t nom = x11::atome("_NET_WM_STATE");
+    const xcb_window_t id = x11::identifiant(fenetre);
+    const Qt::WindowStates etat = fenetre->windowState();
+    const std::pair<const char*, bool> etats[] = {
+        {"_NET_WM_STATE_HIDDEN", bool(etat & Qt::WindowMinimized)},
+        {"_NET_WM_STATE_MAXIMIZED_HORZ", bool(etat & Qt::WindowMaximized)},
+        {"_NET_WM_STATE_MAXIMIZED_VERT", bool(etat & Qt::WindowMaximized)},
+        {"_NET_WM_STATE_FULLSCREEN", bool(etat & Qt::WindowFullScreen)},
+    };
+    QList<quint32> atomes = x11::propriete(id, nom, XCB_ATOM_ATOM);
+    for (const auto& [etatEwmh, present] : etats) {
+        const xcb_atom_t atome = x11::atome(etatEwmh);
+        atomes.removeAll(atome);
+        if (present) {
+            atomes << atome;
+        }
+    }
+    x11::ecrirePropriete(id, nom, XCB_ATOM_ATOM, atomes);
+}
+
 // The manager keeps a window's normal place and size, to restore it to, from where the window was when it was mapped
-// maximised. Qt maps a window hidden while maximised at its screen-wide size: the normal place is given back first.
+// minimised or maximised. Qt maps a window hidden while maximised at its screen-wide size, and where a manager moved a
+// window as it took it off the screen, it is mapped there: the normal place is given back first.
 // A single screen's pixels: the program's rectangle scaled by the window's pixel ratio.
 void placerALaPositionNormale(const QWidget* fenetre, const QRect& normale) {
     const qreal ratio = fenetre->devicePixelRatioF();
@@ -116,8 +142,10 @@ void BureauX11::preparerAffichage(QWidget* fenetre, const QRect& placeNormale) {
         return;
     }
     ecrireEtatInitial(fenetre);
+    ecrireEtatsAnnonces(fenetre);
     ecrireNomDIcone(fenetre);
-    if (fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) && placeNormale.isValid()) {
+    if (fenetre->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen) &&
+        placeNormale.isValid()) {
         placerALaPositionNormale(fenetre, placeNormale);
     }
     x11::envoyer();

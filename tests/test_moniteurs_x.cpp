@@ -1,0 +1,97 @@
+// Windows on a desktop of two monitors side by side (scripts/bureau_x.sh --ecrans 2): a window shown while the
+// program's active window lies on the other monitor opens there, at the same offset from the monitor's corner, pulled
+// in at its right and bottom edges; on the same monitor it opens where it was; the question opens centred on the
+// monitor of the window that asked it. Frames as the window manager announces them.
+
+#include "outilscommande.h"
+#include "outilsx11.h"
+
+#include <QScreen>
+
+namespace {
+
+void cliquer(TForm* fenetre, const char* bouton) {
+    QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
+}
+
+// The user drags a window: its frame's corner to a point, once the manager and Qt agree on it.
+bool deplacer(const QWidget* fenetre, QPoint coin) {
+    x11::deplacer(fenetre, coin);
+    return QTest::qWaitFor([&] { return x11::cadreAnnonce(fenetre).topLeft() == coin; }, 5000) &&
+           x11::cadreStable(fenetre).topLeft() == coin;
+}
+
+} // namespace
+
+class TestMoniteursX : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+        if (QGuiApplication::screens().size() != 2) {
+            QSKIP("two monitors needed: scripts/bureau_x.sh --ecrans 2");
+        }
+    }
+
+    // The home window shown by SUIVANT, the welcome window (the active one) where the user put it; before that, the
+    // home window shown once, moved by the user and closed (or never shown when its place is null).
+    void accueil_data() {
+        QTest::addColumn<QPoint>("accueilDeplace");
+        QTest::addColumn<QPoint>("bienvenue");
+        QTest::addColumn<QPoint>("attendue");
+        const QPoint aGauche(205, 226);
+        const QPoint aDroite(1485, 226);
+        QTest::newRow("meme moniteur") << QPoint() << aGauche << QPoint(344, 217);
+        QTest::newRow("depuis l'autre moniteur") << QPoint() << aDroite << QPoint(1624, 217);
+        QTest::newRow("deplacee, meme moniteur") << QPoint(100, 50) << aGauche << QPoint(100, 50);
+        QTest::newRow("deplacee sur l'autre moniteur") << QPoint(1400, 300) << aGauche << QPoint(120, 300);
+        QTest::newRow("rentree a droite et en bas") << QPoint(700, 600) << aDroite << QPoint(1730, 482);
+    }
+    void accueil() {
+        QFETCH(QPoint, accueilDeplace);
+        QFETCH(QPoint, bienvenue);
+        const outils::Fenetres fenetres;
+        QVERIFY(outils::activer(Ubienvenue));
+        if (!accueilDeplace.isNull()) {
+            cliquer(Ubienvenue, "bt_suivant");
+            QTRY_VERIFY(Uaccueil->isVisible() && !x11::cadreStable(Uaccueil).isEmpty());
+            QVERIFY(deplacer(Uaccueil, accueilDeplace));
+            cliquer(Uaccueil, "bt_quitter");
+            QTRY_VERIFY(Uaccueil->isHidden() && !x11::listee(Uaccueil));
+        }
+        QVERIFY(deplacer(Ubienvenue, bienvenue));
+        QTRY_COMPARE(QApplication::activeWindow(), Ubienvenue);
+
+        cliquer(Ubienvenue, "bt_suivant");
+        QTRY_VERIFY(Uaccueil->isVisible());
+        QTEST(x11::cadreStable(Uaccueil).topLeft(), "attendue");
+        QCOMPARE(x11::cadreStable(Uaccueil).size(), Uaccueil->dispositionStockee().size());
+    }
+
+    // The removal window on the right monitor: the question's frame centred on that monitor.
+    void questionSurLeMoniteurDeSaFenetre() {
+        const outils::Fenetres fenetres;
+        outils::inserer("Nosferatu", "2", "9");
+        QVERIFY(outils::atteindre(Usuppression));
+        QVERIFY(deplacer(Usuppression, QPoint(1500, 153)));
+        QTRY_COMPARE(QApplication::activeWindow(), Usuppression);
+        const QRect droite = QGuiApplication::screenAt(QPoint(1500, 153))->availableGeometry();
+        QPoint ecart(10000, 10000);
+        bool fermee = false;
+        x11::quandModale([&](QWidget* question) {
+            if (!x11::cadreStable(question).isEmpty()) {
+                QTest::qWait(100);
+                ecart = x11::cadreAnnonce(question).center() - droite.center();
+            }
+            fermee = x11::touches(question, {"Escape"});
+        });
+        outils::supprimer();
+        QVERIFY(fermee);
+        QVERIFY2(std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1,
+                 qPrintable(QString("%1, %2").arg(ecart.x()).arg(ecart.y())));
+    }
+};
+
+COMMANDE_TEST_MAIN(TestMoniteursX)
+#include "test_moniteurs_x.moc"
