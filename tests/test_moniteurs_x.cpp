@@ -14,9 +14,32 @@ void cliquer(TForm* fenetre, const char* bouton) {
     QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
 }
 
-// The user drags a window: its frame's corner to a point, once the manager and Qt agree on it.
+// The user drags a window by its title bar, its frame's corner to a point, and lets go once the manager and Qt
+// agree on where it is.
 bool deplacer(const QWidget* fenetre, QPoint coin) {
-    x11::deplacer(fenetre, coin);
+    const QRect cadre = x11::cadreStable(fenetre);
+    const int barre = fenetre->geometry().top() - cadre.top(); // the title bar, above the client area
+    const QPoint prise(150, barre / 2);
+    if (cadre.topLeft() == coin) {
+        return true;
+    }
+    // xdotool's --sync waits until the pointer has moved: it would wait for ever if the pointer were there already.
+    QCursor::setPos(cadre.topLeft() + prise + QPoint(0, 1));
+    QStringList glisser{"mousemove", "--sync"};
+    glisser << QString::number(cadre.left() + prise.x()) << QString::number(cadre.top() + prise.y()) << "mousedown"
+            << "1";
+    for (int pas = 1; pas <= 4; ++pas) {
+        const QPoint p = cadre.topLeft() + (coin - cadre.topLeft()) * pas / 4 + prise;
+        glisser << "mousemove" << QString::number(p.x()) << QString::number(p.y()) << "sleep"
+                << "0.05";
+    }
+    glisser << "mouseup"
+            << "1";
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), glisser);
+    if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) {
+        return false;
+    }
     return QTest::qWaitFor([&] { return x11::cadreAnnonce(fenetre).topLeft() == coin; }, 5000) &&
            x11::cadreStable(fenetre).topLeft() == coin;
 }
@@ -74,6 +97,7 @@ private slots:
         const outils::Fenetres fenetres;
         outils::inserer("Nosferatu", "2", "9");
         QVERIFY(outils::atteindre(Usuppression));
+        outils::liste()->setCurrentIndex(0);
         QVERIFY(deplacer(Usuppression, QPoint(1500, 153)));
         QTRY_COMPARE(QApplication::activeWindow(), Usuppression);
         const QRect droite = QGuiApplication::screenAt(QPoint(1500, 153))->availableGeometry();
