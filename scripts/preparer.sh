@@ -8,9 +8,10 @@ paquets=(
     libbenchmark-dev
     # xcb sets the window-manager hints Qt has no interface for; Qt's own texts (menus, dialogs) in French.
     libxcb1-dev qt6-translations-l10n
-    # The tests that need a real desktop: a virtual X server, a window manager, xprop to see it is ready and
-    # xdotool for real key presses and clicks.
-    xvfb openbox x11-utils xdotool
+    # The tests that need a real desktop: a virtual X server, two window managers of different families, xprop to
+    # see one is ready and xdotool for real key presses and clicks; a VNC server and xrandr for a desktop of two
+    # monitors.
+    xvfb openbox metacity x11-utils xdotool tigervnc-standalone-server x11-xserver-utils
     # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
     desktop-file-utils dpkg-dev
     fonts-dejavu-core

@@ -110,6 +110,7 @@ private slots:
             }
             fermee = x11::touches(question, {"Escape"});
         });
+        QCursor::setPos(640, 512); // the pointer left on the other monitor, SUPPRIMER pressed from the keyboard
         outils::supprimer();
         QVERIFY(fermee);
         QVERIFY2(std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1,
