@@ -6,8 +6,9 @@
 class TForm;
 
 // The application object: the classic Windows look, the title taken from the program file's name, the icon, the
-// main window (the first window created, which Run() shows), and the error box for a handler that fails. What the
-// windows do together belongs to the window set (EnsembleFenetres).
+// main window (the first window created, which Run() shows), the error box for a handler that fails, and the end of
+// the program when the system or the session asks for it. What the windows do together belongs to the window set
+// (EnsembleFenetres).
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -33,7 +34,15 @@ public:
 
     bool notify(QObject* destinataire, QEvent* event) override;
 
+    // Ends the program as closing the main window does; without one, ends the event loop.
+    void terminer();
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void suivreLaFinDeSession();
+
     QString m_titre;
     QPointer<TForm> m_principale;
 };
