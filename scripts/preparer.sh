@@ -11,6 +11,9 @@ paquets=(
     # The tests that need a real desktop: a virtual X server, a window manager, xprop to see it is ready and
     # xdotool for real key presses and clicks.
     xvfb openbox x11-utils xdotool
+    # A Wayland session for the desktop tests (scripts/bureau_wayland.sh): weston with Xwayland, and Qt's Wayland
+    # platform; libSM's manager side, for the test that plays a session manager to the program.
+    weston xwayland qt6-wayland libsm-dev
     # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
     desktop-file-utils dpkg-dev
     fonts-dejavu-core

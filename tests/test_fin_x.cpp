@@ -1,0 +1,55 @@
+// The system's requests to end (SIGTERM at shut-down, SIGHUP, SIGINT) end the real program as closing its welcome
+// window does: its end steps run (every window off the screen, then the windows destroyed in the reverse of their
+// creation order) and it exits with code 0, printing nothing; also while the removal question waits for its answer.
+
+#include "programmelance.h"
+
+#include <QTest>
+#include <csignal>
+
+using programme::Lance;
+
+class TestFin : public QObject {
+    Q_OBJECT
+
+private slots:
+    void signauxDuSysteme_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("questionOuverte");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM, question ouverte") << int(SIGTERM) << true;
+    }
+    void signauxDuSysteme() {
+        QFETCH(int, signal);
+        QFETCH(bool, questionOuverte);
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.remove(QStringLiteral("SESSION_MANAGER"));
+        Lance lance(environnement);
+        QVERIFY(lance.processus().waitForStarted());
+        // The four windows shown, the removal window before the entry window: the order the windows reach the
+        // screen is not their creation order.
+        QVERIFY(lance.cliquer(programme::suivant));
+        QVERIFY(lance.cliquer(programme::supprimerAccueil));
+        QVERIFY(lance.cliquer(programme::retourSuppression));
+        QVERIFY(lance.cliquer(programme::remplir));
+        QVERIFY(lance.attendreFenetre(programme::insertion));
+        if (questionOuverte) {
+            QVERIFY(lance.cliquer(programme::retourInsertion));
+            QVERIFY(lance.cliquer(programme::supprimerAccueil));
+            QVERIFY(lance.cliquer(programme::supprimer));
+            QVERIFY(QTest::qWaitFor([&] { return lance.ouverte(QStringLiteral("Avertissement")); }, 20000));
+        }
+
+        lance.signaler(signal);
+        QVERIFY(lance.attendreFin());
+        QCOMPARE(lance.processus().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lance.processus().exitCode(), 0);
+        QCOMPARE(programme::resume(lance.faits()), programme::finDuProgramme());
+        QCOMPARE(QString::fromLocal8Bit(lance.processus().readAllStandardError()), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFin)
+#include "test_fin_x.moc"
