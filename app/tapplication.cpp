@@ -47,7 +47,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(avecLaPlatefor
 // does, asking nothing. Nothing is stored, so a session manager has nothing to restart the program with: it is told
 // never to.
 void TApplication::suivreLaFinDeSession() {
-    const auto jamaisRelance = [](QSessionManager& session) { session.setRestartHint(QSessionManager::RestartNever); };
+    const auto jamaisRelance = [](QSessionManager& session) {
+        session.setRestartHint(QSessionManager::RestartNever);
+    };
     connect(this, &QGuiApplication::saveStateRequest, this, jamaisRelance);
     // Nothing to save and nothing to ask: the program agrees to the log-off at once.
     connect(this, &QGuiApplication::commitDataRequest, this, jamaisRelance);

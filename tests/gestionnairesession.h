@@ -4,6 +4,7 @@
 // it listens on a local socket only, whose address a program finds in SESSION_MANAGER, registers the one client that
 // connects, and lets the test send it SaveYourself and Die and read back what the client answered: the properties it
 // set, whether it asked to interact with the user, whether its save succeeded, and whether it closed its connection.
+// To include after Qt's headers: libSM's define Status and Bool, which some of Qt's refuse to follow.
 
 #include <QByteArray>
 #include <QMap>
@@ -102,10 +103,8 @@ private:
         moi->m_client = client;
         *rappels = {};
         rappels->register_client = {&enregistrer, moi};
-        rappels->interact_request = {[](SmsConn, SmPointer d, int) {
-                                         static_cast<GestionnaireSession*>(d)->m_interactionDemandee = true;
-                                     },
-                                     moi};
+        rappels->interact_request = {
+            [](SmsConn, SmPointer d, int) { static_cast<GestionnaireSession*>(d)->m_interactionDemandee = true; }, moi};
         rappels->interact_done = {[](SmsConn, SmPointer, Bool) {}, moi};
         rappels->save_yourself_request = {[](SmsConn, SmPointer, int, Bool, int, Bool, Bool) {}, moi};
         rappels->save_yourself_phase2_request = {[](SmsConn c, SmPointer) { SmsSaveYourselfPhase2(c); }, moi};

@@ -33,6 +33,9 @@ inline const Bouton supprimerAccueil{accueil, {360, 312, 129, 41}};
 inline const Bouton retourSuppression{suppression, {480, 376, 129, 33}};
 inline const Bouton retourInsertion{insertion, {424, 344, 129, 33}};
 inline const Bouton supprimer{suppression, {176, 352, 129, 33}};
+inline const Bouton inserer{insertion, {352, 192, 129, 33}};
+// The first order line's name cell in the home window's grid (under the header row), to make it the current row.
+inline const Bouton premiereLigne{accueil, {10, 67, 135, 24}};
 
 class Lance {
 public:
@@ -92,15 +95,27 @@ public:
         return fenetre && !placeALEcran(fenetre).isEmpty();
     }
 
-    // A click in the middle of the button, once its window is there.
+    // A click in the middle of the button, once its window is there and active (above the program's others).
     [[nodiscard]] bool cliquer(const Bouton& bouton) {
-        if (!attendreFenetre(bouton.fenetre)) {
+        if (!attendreFenetre(bouton.fenetre) ||
+            !QTest::qWaitFor([&] { return active() == m_fenetres.value(bouton.fenetre); }, 20000)) {
             return false;
         }
         const QPoint point = placeALEcran(m_fenetres.value(bouton.fenetre)).topLeft() + bouton.rectangle.center();
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x()),
-                                                   QString::number(point.y()), QStringLiteral("click"), "1"});
+                                                  QString::number(point.y()), QStringLiteral("click"), "1"});
+        return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit &&
+               xdotool.exitCode() == 0;
+    }
+
+    // Types a text on the keyboard into the active window, once it is the program's window of that caption.
+    [[nodiscard]] bool taper(const QString& titre, const QString& texte) {
+        if (!attendreFenetre(titre) || !QTest::qWaitFor([&] { return active() == m_fenetres.value(titre); }, 20000)) {
+            return false;
+        }
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), "20", texte});
         return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit &&
                xdotool.exitCode() == 0;
     }
@@ -132,6 +147,8 @@ public:
     [[nodiscard]] const QList<Fait>& faits() const { return m_faits; }
 
 private:
+    xcb_window_t active() { return propriete32(m_racine, "_NET_ACTIVE_WINDOW").value(0); }
+
     // The program's window of that caption, by the window manager's list of managed windows.
     xcb_window_t chercher(const QString& titre) {
         for (const uint32_t fenetre : propriete32(m_racine, "_NET_CLIENT_LIST")) {
@@ -184,7 +201,7 @@ private:
             xcb_intern_atom_reply(m_connexion.get(), xcb_intern_atom(m_connexion.get(), 0, uint16_t(strlen(nom)), nom),
                                   nullptr),
             free);
-        return reponse ? reponse->atom : XCB_ATOM_NONE;
+        return reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
     QList<uint32_t> propriete32(xcb_window_t fenetre, const char* nom) {
         std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reponse(

@@ -36,7 +36,11 @@ private slots:
         QVERIFY(lance.cliquer(programme::remplir));
         QVERIFY(lance.attendreFenetre(programme::insertion));
         if (questionOuverte) {
+            // A line to remove: the question names it.
+            QVERIFY(lance.taper(programme::insertion, QStringLiteral("Alien")));
+            QVERIFY(lance.cliquer(programme::inserer));
             QVERIFY(lance.cliquer(programme::retourInsertion));
+            QVERIFY(lance.cliquer(programme::premiereLigne));
             QVERIFY(lance.cliquer(programme::supprimerAccueil));
             QVERIFY(lance.cliquer(programme::supprimer));
             QVERIFY(QTest::qWaitFor([&] { return lance.ouverte(QStringLiteral("Avertissement")); }, 20000));
@@ -46,7 +50,8 @@ private slots:
         QVERIFY(lance.attendreFin());
         QCOMPARE(lance.processus().exitStatus(), QProcess::NormalExit);
         QCOMPARE(lance.processus().exitCode(), 0);
-        QCOMPARE(programme::resume(lance.faits()), programme::finDuProgramme());
+        const QString fin = programme::resume(lance.faits());
+        QVERIFY2(fin == programme::finDuProgramme(), qPrintable(fin));
         QCOMPARE(QString::fromLocal8Bit(lance.processus().readAllStandardError()), QString());
     }
 };

@@ -4,10 +4,12 @@
 // without asking to interact with the user, and stays as it was; the manager's Die then ends it as closing the
 // welcome window does.
 
-#include "gestionnairesession.h"
 #include "programmelance.h"
 
 #include <QTest>
+
+// After every Qt header: libSM's headers define Status and Bool.
+#include "gestionnairesession.h"
 
 using programme::Lance;
 
@@ -67,7 +69,8 @@ private slots:
         QVERIFY(lance.attendreFin());
         QCOMPARE(lance.processus().exitStatus(), QProcess::NormalExit);
         QCOMPARE(lance.processus().exitCode(), 0);
-        QCOMPARE(programme::resume(lance.faits()), programme::finDuProgramme());
+        const QString fin = programme::resume(lance.faits());
+        QVERIFY2(fin == programme::finDuProgramme(), qPrintable(fin));
         QCOMPARE(QString::fromLocal8Bit(lance.processus().readAllStandardError()), QString());
         gestionnaire.traiter();
         QVERIFY(gestionnaire.fermee());

@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(Usuppression->focusWidget(), outils::liste());
         outils::liste()->setCurrentIndex(0);
         TStringGrid* grille = outils::grille();
-        QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(grille->model()->index(1, 0)).center());
+        QTest::mouseClick(grille->viewport(), Qt::LeftButton, {},
+                          grille->visualRect(grille->model()->index(1, 0)).center());
         QCOMPARE(grille->Row(), 1);
         outils::ProchainDialogue question(outils::parBouton(QStringLiteral("OK")));
         outils::supprimer();
