@@ -16,6 +16,9 @@ paquets=(
     weston xwayland qt6-wayland libsm-dev
     # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
     desktop-file-utils dpkg-dev
+    # The package's own checks: lintian as a Debian maintainer runs it, appstreamcli for the software-centre entry,
+    # man and groff to render the manual page.
+    lintian appstream man-db groff-base
     fonts-dejavu-core
     # Close in width to the layouts' Windows fonts: Noto Sans Display and Karla for
     # Trebuchet MS, DejaVu Sans Condensed for Tahoma, Liberation Sans for MS Sans Serif.
