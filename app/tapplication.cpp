@@ -43,9 +43,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(avecLaPlatefor
     suivreLaFinDeSession();
 }
 
-// The end of the session (log-off, shut-down) and the system's signals end the program as closing the main window
-// does, asking nothing. Nothing is stored, so a session manager has nothing to restart the program with: it is told
-// never to.
+// The end of the session (log-off, shut-down) ends the program as closing the main window does, asking nothing (the
+// session manager's order to end comes as QEvent::Quit). Nothing is stored, so a session manager has nothing to
+// restart the program with: it is told never to.
 void TApplication::suivreLaFinDeSession() {
     const auto jamaisRelance = [](QSessionManager& session) {
         session.setRestartHint(QSessionManager::RestartNever);
@@ -53,8 +53,6 @@ void TApplication::suivreLaFinDeSession() {
     connect(this, &QGuiApplication::saveStateRequest, this, jamaisRelance);
     // Nothing to save and nothing to ask: the program agrees to the log-off at once.
     connect(this, &QGuiApplication::commitDataRequest, this, jamaisRelance);
-    auto* signaux = new SignauxArret(this);
-    connect(signaux, &SignauxArret::demande, this, &TApplication::terminer);
 }
 
 void TApplication::terminer() {
@@ -97,6 +95,12 @@ void TApplication::definirFenetrePrincipale(TForm* fenetre) {
 }
 
 int TApplication::Run() {
+    // From now on to the end of the process, the system's requests to end (shut-down, the terminal gone, Ctrl+C) end
+    // the program as closing the main window does, and its end steps are not cut short by a second one.
+    if (!m_signaux) {
+        m_signaux = new SignauxArret(this);
+        connect(m_signaux, &SignauxArret::demande, this, &TApplication::terminer);
+    }
     if (m_principale) {
         m_principale->Show();
     }

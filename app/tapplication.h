@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
+class SignauxArret;
 class TForm;
 
 // The application object: the classic Windows look, the title taken from the program file's name, the icon, the
@@ -26,7 +27,8 @@ public:
     // The window set names the first window it creates; it stays the main window as long as it lives.
     void definirFenetrePrincipale(TForm* fenetre);
 
-    // Shows the main window and runs the event loop; the program's exit code.
+    // Shows the main window and runs the event loop; the program's exit code. The system's signals to end are handled
+    // from then on.
     [[nodiscard]] int Run();
 
     // Shows the error box for a failed handler; the event loop then goes on.
@@ -45,4 +47,5 @@ private:
 
     QString m_titre;
     QPointer<TForm> m_principale;
+    SignauxArret* m_signaux = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 
@@ -46,10 +47,15 @@ public:
         bool operator==(const Fait&) const = default;
     };
 
-    explicit Lance(QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment())
+    // The program started with that environment; avantLancement runs in the new process before the program starts.
+    explicit Lance(QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment(),
+                   std::function<void()> avantLancement = {})
         : m_connexion(xcb_connect(nullptr, nullptr), xcb_disconnect) {
         m_racine = xcb_setup_roots_iterator(xcb_get_setup(m_connexion.get())).data->root;
         m_processus.setProcessEnvironment(environnement);
+        if (avantLancement) {
+            m_processus.setChildProcessModifier(avantLancement);
+        }
         m_processus.start(QStringLiteral(COMMANDE_PROGRAMME), QStringList());
     }
     ~Lance() {

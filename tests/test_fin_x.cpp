@@ -54,6 +54,22 @@ private slots:
         QVERIFY2(fin == programme::finDuProgramme(), qPrintable(fin));
         QCOMPARE(QString::fromLocal8Bit(lance.processus().readAllStandardError()), QString());
     }
+    // Started with SIGHUP ignored, as nohup starts a program, the program keeps it ignored: the terminal's end does not
+    // end it. SIGTERM still does.
+    void signalIgnoreAuLancement() {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.remove(QStringLiteral("SESSION_MANAGER"));
+        Lance lance(environnement, [] { ::signal(SIGHUP, SIG_IGN); });
+        QVERIFY(lance.processus().waitForStarted());
+        QVERIFY(lance.attendreFenetre(programme::bienvenue));
+        lance.signaler(SIGHUP);
+        QVERIFY(!lance.processus().waitForFinished(1000));
+        QVERIFY(lance.ouverte(programme::bienvenue));
+        lance.signaler(SIGTERM);
+        QVERIFY(lance.attendreFin());
+        QCOMPARE(lance.processus().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lance.processus().exitCode(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFin)
