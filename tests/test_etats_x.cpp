@@ -2,7 +2,6 @@
 // hidden while maximised or minimised comes back so and restores to its normal place and size; the program has one
 // taskbar entry; minimising the welcome window takes every window away and brings them back as they were.
 
-#include "outilsfenetres.h"
 #include "outilsx11.h"
 
 #include <QScreen>
@@ -66,12 +65,10 @@ bool reduirePuisRamenerLeProgramme() {
 
 } // namespace
 
-class TestEtatsX : public QObject {
+class TestEtatsX : public outils::TestFenetresX {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QString("xcb")); }
-
     // Maximised, hidden (QUITTER or the manager's close), shown again by its button: maximised, and the manager
     // restores it to the place and size it had before.
     void maximiseeCachee_data() {
@@ -89,7 +86,6 @@ private slots:
         QFETCH(bool, parLeGestionnaire);
         QFETCH(QString, ouvrant);
         QFETCH(QByteArray, bouton);
-        const outils::Fenetres fenetres;
         TForm* f = outils::fenetreParNom(fenetre);
         QVERIFY(outils::atteindre(f));
         const QRect normal = x11::cadreStable(f);
@@ -118,7 +114,6 @@ private slots:
     // minimised and restored from the welcome window: the entry window comes back as it was when the program was
     // minimised, not as it once was.
     void reduireToutApresUnEtatAncien() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Uinsertion));
         const QRect normal = x11::cadreStable(Uinsertion);
         x11::minimiser(Uinsertion);
@@ -143,7 +138,6 @@ private slots:
         if (!x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR")) {
             QSKIP("the window manager keeps every window in its taskbar");
         }
-        const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Usuppression));
         const QRect normalAccueil = x11::cadreStable(Uaccueil);
         const QRect normalSuppression = x11::cadreStable(Usuppression);
@@ -167,7 +161,6 @@ private slots:
         if (!x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR")) {
             QSKIP("the window manager keeps every window in its taskbar");
         }
-        const outils::Fenetres fenetres;
         const auto toutesListees = [] {
             return listee(Ubienvenue) && listee(Uaccueil) && listee(Uinsertion) && listee(Usuppression);
         };

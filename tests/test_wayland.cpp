@@ -7,10 +7,12 @@
 // COMMANDE_XWAYLAND, for the real program started on its own.
 
 #include "outilscommande.h"
+#include "outilsfenetres.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QProcess>
-#include <QSignalSpy>
+#include <QTimer>
 #include <QWindow>
 #include <csignal>
 #include <cstdio>
@@ -45,9 +47,30 @@ void cliquer(TForm* fenetre, const char* bouton) {
     QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
 }
 
+// Meets the next question once it is on the screen, reads it and presses its OK button. The compositor may never
+// give the question the keyboard, so its being the active window is not waited for.
+class ReponseOK {
+public:
+    ReponseOK() {
+        QObject::connect(&m_guet, &QTimer::timeout, [this] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite && boite->isVisible() && boite->windowHandle()->isExposed()) {
+                m_guet.stop();
+                lu = outils::lireDialogue(*boite);
+                outils::parBouton(QStringLiteral("OK"))(*boite);
+            }
+        });
+        m_guet.start(10);
+    }
+    outils::Dialogue lu;
+
+private:
+    QTimer m_guet;
+};
+
 } // namespace
 
-class TestWayland : public QObject {
+class TestWayland : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
@@ -92,7 +115,6 @@ private slots:
 
     void surWaylandSeul() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-        const outils::Fenetres fenetres;
         // Shown as the program shows it; the compositor decides whether any window gets the keyboard.
         Ubienvenue->Show();
         QVERIFY(expose(Ubienvenue));
@@ -123,15 +145,14 @@ private slots:
         QTest::mouseClick(grille->viewport(), Qt::LeftButton, {},
                           grille->visualRect(grille->model()->index(1, 0)).center());
         QCOMPARE(grille->Row(), 1);
-        outils::ProchainDialogue question(outils::parBouton(QStringLiteral("OK")));
+        ReponseOK question;
         outils::supprimer();
-        QVERIFY(question.ouvert());
         QVERIFY(question.lu.modal);
         QCOMPARE(question.lu.texte, QStringLiteral("Voulez vous vraiment supprimer l element : Alien - 2 ?"));
         QCOMPARE(outils::lignes(), QStringList());
         QCOMPARE(outils::entrees(), QStringList());
 
-        for (TForm* fenetre : fenetres.ensemble->fenetres()) {
+        for (TForm* fenetre : ensemble().fenetres()) {
             QVERIFY2(fenetre->isVisible() && fenetre->windowHandle()->isExposed(), qPrintable(fenetre->objectName()));
         }
     }
