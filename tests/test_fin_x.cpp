@@ -48,12 +48,13 @@ private slots:
 
         lance.signaler(signal);
         QVERIFY(lance.attendreFin());
+        QCOMPARE(QString::fromLocal8Bit(lance.processus().readAllStandardError()), QString());
         QCOMPARE(lance.processus().exitStatus(), QProcess::NormalExit);
         QCOMPARE(lance.processus().exitCode(), 0);
         const QString fin = programme::resume(lance.faits());
         QVERIFY2(fin == programme::finDuProgramme(), qPrintable(fin));
-        QCOMPARE(QString::fromLocal8Bit(lance.processus().readAllStandardError()), QString());
     }
+
     // Started with SIGHUP ignored, as nohup starts a program, the program keeps it ignored: the terminal's end does not
     // end it. SIGTERM still does.
     void signalIgnoreAuLancement() {

@@ -67,11 +67,11 @@ private slots:
         lance.oublierLesFaits();
         gestionnaire.ordonnerFin();
         QVERIFY(lance.attendreFin());
+        QCOMPARE(QString::fromLocal8Bit(lance.processus().readAllStandardError()), QString());
         QCOMPARE(lance.processus().exitStatus(), QProcess::NormalExit);
         QCOMPARE(lance.processus().exitCode(), 0);
         const QString fin = programme::resume(lance.faits());
         QVERIFY2(fin == programme::finDuProgramme(), qPrintable(fin));
-        QCOMPARE(QString::fromLocal8Bit(lance.processus().readAllStandardError()), QString());
         gestionnaire.traiter();
         QVERIFY(gestionnaire.fermee());
     }

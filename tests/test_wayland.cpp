@@ -108,9 +108,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return fenetreSurLeServeurX(xwayland, titreBienvenue); }, 20000));
         ::kill(pid_t(programme.processId()), SIGTERM);
         QVERIFY(programme.waitForFinished(20000));
+        QCOMPARE(QString::fromLocal8Bit(programme.readAllStandardError()), QString());
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programme.exitCode(), 0);
-        QCOMPARE(QString::fromLocal8Bit(programme.readAllStandardError()), QString());
     }
 
     void surWaylandSeul() {
