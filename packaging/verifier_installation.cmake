@@ -9,6 +9,10 @@ endif()
 set(attendus
     ${BINDIR}/Commande
     ${DATADIR}/applications/${ID}.desktop
+    ${DATADIR}/metainfo/${ID}.metainfo.xml
+    ${MANDIR}/man1/Commande.1.gz
+    ${DATADIR}/doc/bon-de-commande/copyright
+    ${DATADIR}/doc/bon-de-commande/changelog.gz
     ${DATADIR}/icons/hicolor/scalable/apps/${ID}.svg)
 foreach(taille 16 32 48 64 128 256)
     list(APPEND attendus ${DATADIR}/icons/hicolor/${taille}x${taille}/apps/${ID}.png)
@@ -24,7 +28,7 @@ if(NOT executable EQUAL 0)
     message(FATAL_ERROR "le programme installé n'est pas exécutable")
 endif()
 
-# Nothing else: no library, header, test or benchmark goes along with the program.
+# Nothing else: no library, header, test or benchmark goes along with the program and its documents.
 file(GLOB_RECURSE installes RELATIVE ${DESTINATION} ${DESTINATION}/*)
 list(SORT installes)
 list(SORT attendus)

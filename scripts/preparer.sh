@@ -12,8 +12,14 @@ paquets=(
     # see one is ready and xdotool for real key presses and clicks; a VNC server and xrandr for a desktop of two
     # monitors.
     xvfb openbox metacity x11-utils xdotool tigervnc-standalone-server x11-xserver-utils
+    # A Wayland session for the desktop tests (scripts/bureau_wayland.sh): weston with Xwayland, and Qt's Wayland
+    # platform; libSM's manager side, for the test that plays a session manager to the program.
+    weston xwayland qt6-wayland libsm-dev
     # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
     desktop-file-utils dpkg-dev
+    # The package's own checks: lintian as a Debian maintainer runs it, appstreamcli for the software-centre entry,
+    # man and groff to render the manual page.
+    lintian appstream man-db groff-base
     fonts-dejavu-core
     # Close in width to the layouts' Windows fonts: Noto Sans Display and Karla for
     # Trebuchet MS, DejaVu Sans Condensed for Tahoma, Liberation Sans for MS Sans Serif.

@@ -2,17 +2,18 @@
 
 // Helpers for the program's message boxes (the confirmation question and the error box): one reader for an open
 // box, a way to meet the next box while the call that opened it is still blocked in it, and an answer prepared in
-// advance for the next question only.
+// advance for the next question or the next error box only.
 
+#include "quandouvert.h"
+
+#include "boiteerreur.h"
 #include "confirmation.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -85,28 +86,22 @@ inline Reponse parFermeture() {
 // answers it. Nothing is read when no box opens.
 class ProchainDialogue {
 public:
-    explicit ProchainDialogue(Reponse reponse) : m_reponse(std::move(reponse)) {
-        QObject::connect(&m_guet, &QTimer::timeout, [this] { examiner(); });
-        m_guet.start(5);
-    }
-    [[nodiscard]] bool ouvert() const { return m_ouvert; }
+    explicit ProchainDialogue(Reponse reponse)
+        : m_guet(QuandOuvert::Boite, [this, reponse = std::move(reponse)](QWidget* fenetre) {
+              auto* boite = qobject_cast<QMessageBox*>(fenetre);
+              if (!boite) {
+                  QTest::qFail("the box that opened is not a message box", __FILE__, __LINE__);
+                  fenetre->close();
+                  return;
+              }
+              lu = lireDialogue(*boite);
+              reponse(*boite);
+          }) {}
+    [[nodiscard]] bool ouvert() const { return m_guet.ouvert(); }
     Dialogue lu;
 
 private:
-    void examiner() {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boite || !boite->isVisible()) {
-            return;
-        }
-        m_guet.stop();
-        m_ouvert = true;
-        lu = lireDialogue(*boite);
-        m_reponse(*boite);
-    }
-
-    Reponse m_reponse;
-    QTimer m_guet;
-    bool m_ouvert = false;
+    QuandOuvert m_guet;
 };
 
 // Answers the next confirmation question in advance, OK or not, and keeps the question; one question only.
@@ -134,6 +129,35 @@ public:
 private:
     QString m_question;
     bool m_posee = false;
+};
+
+// Answers the next error box in advance and keeps its caption and text; one box only.
+class ErreurPreparee {
+public:
+    ErreurPreparee() {
+        boiteerreur::repondreAuProchain([this](const QString& titre, const QString& texte) {
+            m_titre = titre;
+            m_texte = texte;
+            m_signalee = true;
+        });
+    }
+    ~ErreurPreparee() {
+        if (!m_signalee) {
+            boiteerreur::repondreAuProchain({}); // unused, it must not answer a later box
+        }
+    }
+    ErreurPreparee(const ErreurPreparee&) = delete;
+    ErreurPreparee& operator=(const ErreurPreparee&) = delete;
+
+    [[nodiscard]] bool signalee() const { return m_signalee; }
+    // The box's caption and text, or null texts when none was shown.
+    [[nodiscard]] QString titre() const { return m_titre; }
+    [[nodiscard]] QString texte() const { return m_texte; }
+
+private:
+    QString m_titre;
+    QString m_texte;
+    bool m_signalee = false;
 };
 
 } // namespace outils

@@ -1,24 +1,22 @@
 #pragma once
 
-// Helpers shared by the window tests: a test main that runs inside the program's own application object, a fresh
-// window set per test, one way to reach a window as the user does, and lookups of windows and controls that fail
-// the test when the name is unknown.
+// Helpers shared by the window tests: a test main that runs inside the program's own application object, the base
+// class that gives each test a fresh window set, one way to reach a window as the user does, and lookups of controls
+// that fail the test when the name is unknown.
 
+#include "fenetresduprogramme.h"
 #include "outilsdialogues.h"
 
-#include "accueil.h"
-#include "bienvenue.h"
 #include "ensemblefenetres.h"
-#include "insertion.h"
-#include "suppresion.h"
 #include "tapplication.h"
 #include "tbitbtn.h"
 #include "tform.h"
 
 #include <QApplication>
+#include <QObject>
+#include <QPoint>
 #include <QTest>
 #include <memory>
-#include <utility>
 
 #define COMMANDE_TEST_MAIN(Classe)                                                                                     \
     int main(int argc, char** argv) {                                                                                  \
@@ -35,20 +33,6 @@ template <class T = QWidget> T* controle(const QWidget* fenetre, const QString& 
         qFatal("no control %s in %s", qPrintable(nom), qPrintable(fenetre->objectName()));
     }
     return trouve;
-}
-
-// A window by the name of its reference, with or without its leading U ("Uaccueil" or "accueil"); an unknown name
-// stops the test.
-inline TForm* fenetreParNom(const QString& nom) {
-    const QString court = nom.startsWith(QLatin1Char('U')) ? nom.mid(1) : nom;
-    const std::pair<const char*, TForm*> fenetres[] = {
-        {"bienvenue", Ubienvenue}, {"accueil", Uaccueil}, {"insertion", Uinsertion}, {"suppression", Usuppression}};
-    for (const auto& [nomFenetre, fenetre] : fenetres) {
-        if (court == QLatin1String(nomFenetre)) {
-            return fenetre;
-        }
-    }
-    qFatal("no window named %s", qPrintable(nom));
 }
 
 // Shows and activates a window as the program's Show does, and waits until it is active. For tests of showing
@@ -106,10 +90,32 @@ inline bool retourSurSuivantClique() {
            nomFocus() == QLatin1String("bt_suivant");
 }
 
-// A fresh window set for each test; destroying it ends with all windows gone.
-struct Fenetres {
-    Fenetres() : ensemble(std::make_unique<EnsembleFenetres>(*TApplication::instance())) {}
-    std::unique_ptr<EnsembleFenetres> ensemble;
+// Makes the window small enough for both scroll bars and puts them half-way, so that a key reaching its scroll area
+// would move one of them; false when the bars do not come.
+bool defilementAMiChemin(TForm* fenetre);
+// Where the window's scroll bars stand, (horizontal, vertical).
+QPoint positionDefilement(const TForm* fenetre);
+
+// The base of every test of the program's windows: each test function starts with the program's window set freshly
+// built, hidden as the program creates it (init()), and ends with it destroyed, every window gone (cleanup()), so
+// that no test meets what another left. A test that must see the set end says so with detruireFenetres(); a test
+// class that needs no window set at all derives from QObject instead. A class with an init() or cleanup() of its own
+// calls these too.
+class TestFenetres : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    // This test's window set.
+    [[nodiscard]] EnsembleFenetres& ensemble() const;
+    // Ends this test's window set now, its windows destroyed and their references cleared.
+    void detruireFenetres();
+
+private:
+    std::unique_ptr<EnsembleFenetres> m_ensemble;
 };
 
 } // namespace outils

@@ -1,14 +1,41 @@
 #pragma once
 
-// Reading back what a picture control shows, at any screen density.
+// The windows' pictures, and reading back what a picture control shows, at any screen density.
 
+#include "images.h"
 #include "timage.h"
 
 #include <QImage>
 #include <QPalette>
 #include <QRegion>
+#include <QSize>
+#include <QTest>
 
 namespace outils {
+
+// Each window's picture control, the picture it shows and that picture's own size.
+struct ImageDeFenetre {
+    const char* fenetre;
+    const char* controle;
+    QString chemin;
+    QSize taille;
+};
+
+inline const ImageDeFenetre imagesDesFenetres[] = {
+    {"bienvenue", "img_film1", images::bienvenue, {450, 406}},
+    {"accueil", "img_film2", images::accueil, {800, 532}},
+    {"insertion", "img_dvd", images::insertion, {200, 200}},
+    {"suppression", "img_film3", images::suppression, {753, 502}},
+};
+
+inline const ImageDeFenetre& imageDeFenetre(const QString& fenetre) {
+    for (const ImageDeFenetre& image : imagesDesFenetres) {
+        if (fenetre == QLatin1String(image.fenetre)) {
+            return image;
+        }
+    }
+    qFatal("no window named %s", qPrintable(fenetre));
+}
 
 // Checks a window's picture control against the drawing it must show: from the control's top-left corner each device
 // pixel is the drawing's own (a drawing made for the screen's density, shown pixel for pixel), up to the control's

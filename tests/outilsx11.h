@@ -1,22 +1,18 @@
 #pragma once
 
-// Helpers for the tests that run on a real X server with a window manager (scripts/bureau_x.sh starts both): real
-// key presses and mouse clicks sent through the server as a keyboard and a mouse send them (xdotool, through the
-// XTEST extension), and the window manager's view of a window (its frame, its EWMH properties), over the program's
-// own X11 primitives (x11.h).
+// Helpers for the tests that run on a real X server with a window manager (scripts/bureau_x.sh starts both): their
+// base class, real key presses and mouse clicks sent through the server as a keyboard and a mouse send them (xdotool,
+// through the XTEST extension), and the window manager's view of a window (its frame, its EWMH properties), over the
+// program's own X11 primitives (x11.h).
 
-#include <QApplication>
+#include "outilsfenetres.h"
+
 #include <QCursor>
-#include <QGuiApplication>
-#include <QMenu>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
-#include <functional>
 
 #include "x11.h"
 
@@ -88,13 +84,6 @@ inline bool etatAnnonce(const QWidget* fenetre, const char* etat) {
     return propriete(identifiant(fenetre), "_NET_WM_STATE").contains(atome(etat));
 }
 
-// The user moves a window, as a pager does: its outer frame's top-left corner to a point of the screen.
-inline void deplacer(const QWidget* fenetre, QPoint coin) {
-    enum : quint32 { NordOuest = 1, AvecX = 1 << 8, AvecY = 1 << 9, SourcePager = 2 << 12 };
-    demander(fenetre, "_NET_MOVERESIZE_WINDOW",
-             {NordOuest | AvecX | AvecY | SourcePager, quint32(coin.x()), quint32(coin.y()), 0, 0});
-}
-
 // The window manager's own account of whether the window is on the screen (1) or minimised (3) (WM_STATE).
 inline quint32 etatGestionnaire(const QWidget* fenetre) {
     return propriete(identifiant(fenetre), "WM_STATE").value(0, 0);
@@ -128,73 +117,57 @@ inline QList<QWidget*> entreesDeLaBarre() {
     return entrees;
 }
 
-// The whole program minimised from its main window, its other windows gone from the manager's list, then the main
-// window restored as a taskbar restores it.
-inline bool reduirePuisRamenerLeProgramme(const QWidget* principale, const QList<const QWidget*>& autres) {
-    minimiser(principale);
+// The whole program minimised from the welcome window, its other windows gone from the manager's list, then the
+// welcome window restored as a taskbar restores it.
+inline bool reduirePuisRamenerLeProgramme() {
+    minimiser(Ubienvenue);
     const bool reduit = QTest::qWaitFor(
-        [&] {
-            return reduite(principale) &&
-                   std::none_of(autres.cbegin(), autres.cend(), [](auto f) { return listee(f); });
-        },
-        5000);
-    ramener(principale);
-    return reduit && QTest::qWaitFor([principale] { return restauree(principale); }, 5000);
+        [] { return reduite(Ubienvenue) && !listee(Uaccueil) && !listee(Uinsertion) && !listee(Usuppression); }, 5000);
+    ramener(Ubienvenue);
+    return reduit && QTest::qWaitFor([] { return restauree(Ubienvenue); }, 5000);
 }
 
-// Sends real key presses to a window, e.g. {"KP_Enter"} or {"alt+F4"}, once the X server sends it the keyboard.
+// Runs xdotool with these arguments: real key presses, clicks and window requests, sent through the X server as a
+// keyboard, a mouse or a pager sends them. True once it has done all it was asked, within 10 s.
+inline bool xdotool(const QStringList& arguments) {
+    QProcess commande;
+    commande.start(QStringLiteral("xdotool"), arguments);
+    return commande.waitForFinished(10000) && commande.exitStatus() == QProcess::NormalExit && commande.exitCode() == 0;
+}
+
+// Real key presses to a window, e.g. {"KP_Enter"} or {"alt+F4"}, once the X server sends it the keyboard.
 inline bool touches(const QWidget* fenetre, const QStringList& noms) {
-    if (!QTest::qWaitFor([fenetre] { return aLeClavier(fenetre); }, 5000)) {
-        return false;
-    }
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + noms);
-    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return QTest::qWaitFor([fenetre] { return aLeClavier(fenetre); }, 5000) &&
+           xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + noms);
 }
 
-// A real click of a mouse button (1 left, 3 right) at a point of the screen.
+// For a test run once per Enter key: a column "touche" holding the key's name for xdotool, Enter then the keypad's.
+inline void uneLigneParToucheEntree() {
+    QTest::addColumn<QString>("touche");
+    QTest::newRow("Entree") << "Return";
+    QTest::newRow("Entree du pave") << "KP_Enter";
+}
+
+// A real click of a mouse button (1 left, 2 middle, 3 right) at a point of the screen.
 inline bool clic(QPoint ecran, int bouton) {
     // xdotool's --sync waits until the pointer has moved: it would wait for ever if the pointer were there already.
     if (QCursor::pos() == ecran) {
         QCursor::setPos(ecran + QPoint(ecran.x() > 0 ? -1 : 1, 0));
     }
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
-                   QString::number(ecran.y()), QStringLiteral("click"), QString::number(bouton)});
-    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
-
-// Runs an action once a modal window (a question, an error box) is open and active: the code under test is then
-// inside the modal window's own event loop.
-inline void quandModale(std::function<void(QWidget*)> action) {
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(20);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action = std::move(action)] {
-        QWidget* modale = QApplication::activeModalWidget();
-        if (modale && modale->isVisible() && QApplication::activeWindow() == modale) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(modale);
-        }
-    });
-    minuterie->start();
-}
-
-// Runs an action once a popup menu is open (a context menu may run a loop of its own until it closes).
-inline void quandMenu(std::function<void(QMenu*)> action) {
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(20);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action = std::move(action)] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu && menu->isVisible()) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(menu);
-        }
-    });
-    minuterie->start();
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
+                    QString::number(ecran.y()), QStringLiteral("click"), QString::number(bouton)});
 }
 
 } // namespace x11
+
+namespace outils {
+
+// The base of every desktop test: the window set of TestFenetres, on the xcb platform only.
+class TestFenetresX : public TestFenetres {
+    Q_OBJECT
+
+protected slots:
+    void initTestCase();
+};
+
+} // namespace outils

@@ -37,22 +37,21 @@ void parcourir(QAccessibleInterface* noeud, const QString& chemin, QStringList& 
 
 } // namespace
 
-class TestAccessibilite : public QObject {
+class TestAccessibilite : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
     void chaqueControleANom_data() {
-        QTest::addColumn<int>("fenetre");
+        QTest::addColumn<QString>("fenetre");
         QTest::addColumn<int>("controles");
-        QTest::newRow("bienvenue") << 0 << 10;
-        QTest::newRow("accueil") << 1 << 6;
-        QTest::newRow("insertion") << 2 << 11;
-        QTest::newRow("suppression") << 3 << 6;
+        QTest::newRow("bienvenue") << "bienvenue" << 10;
+        QTest::newRow("accueil") << "accueil" << 6;
+        QTest::newRow("insertion") << "insertion" << 11;
+        QTest::newRow("suppression") << "suppression" << 6;
     }
     void chaqueControleANom() {
-        QFETCH(int, fenetre);
-        const Fenetres fenetres;
-        TForm* f = QList<TForm*>{Ubienvenue, Uaccueil, Uinsertion, Usuppression}[fenetre];
+        QFETCH(QString, fenetre);
+        TForm* f = fenetreParNom(fenetre);
         f->show();
         QAccessibleInterface* racine = QAccessible::queryAccessibleInterface(f);
         QVERIFY(racine);
@@ -67,7 +66,6 @@ private slots:
     }
 
     void celluleEtEntreesLisibles() {
-        const Fenetres fenetres;
         QVERIFY(atteindre(Uaccueil));
         inserer("Alien", "2", "9,90");
         inserer("Heat", "1", "5");

@@ -30,12 +30,11 @@ void recouvrirEntete() {
 
 } // namespace
 
-class TestAccueil : public QObject {
+class TestAccueil : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
     void premiereApparitionEcritEntete() {
-        const outils::Fenetres fenetres;
         QVERIFY(!enteteEcrite());
         QVERIFY(outils::atteindre(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
@@ -44,7 +43,6 @@ private slots:
     }
 
     void reactivationNEcritPasEntete() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
         recouvrirEntete();
@@ -69,7 +67,6 @@ private slots:
     }
     void touchesDansLaGrille() {
         QFETCH(int, touche);
-        const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
         TStringGrid* grille = Uaccueil->montableau();
@@ -95,7 +92,6 @@ private slots:
     void entreeDansLaGrille() {
         QFETCH(QString, depuis);
         QFETCH(int, touche);
-        const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Uaccueil));
         auto* bouton = outils::controle<TBitBtn>(Uaccueil, depuis);
         if (depuis == "bt_inserer") {

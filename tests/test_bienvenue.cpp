@@ -10,15 +10,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-class TestBienvenue : public QObject {
+class TestBienvenue : public outils::TestFenetres {
     Q_OBJECT
 
-    std::unique_ptr<outils::Fenetres> m_fenetres;
-
 private slots:
-    void init() { m_fenetres = std::make_unique<outils::Fenetres>(); }
-    void cleanup() { m_fenetres.reset(); }
-
     void images() {
         auto* film = outils::controle<TImage>(Ubienvenue, "img_film1");
         QVERIFY(outils::activer(Ubienvenue)); // the picture is decoded when first shown

@@ -1,32 +1,27 @@
 // Each window under a real window manager: its outer frame at the stored place and size, and the scroll bars that
 // its controls call for at that size.
 
-#include "outilsfenetres.h"
 #include "outilsx11.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 
-class TestCadresX : public QObject {
+class TestCadresX : public outils::TestFenetresX {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QString("xcb")); }
-
     void cadre_data() {
         QTest::addColumn<QString>("fenetre");
-        QTest::addColumn<QRect>("stockee");
         QTest::addColumn<bool>("horizontale");
-        QTest::newRow("bienvenue") << "bienvenue" << QRect(205, 226, 869, 531) << false;
-        QTest::newRow("accueil") << "accueil" << QRect(344, 217, 830, 542) << true;
-        QTest::newRow("insertion") << "insertion" << QRect(352, 216, 720, 427) << false;
-        QTest::newRow("suppression") << "suppression" << QRect(360, 153, 769, 468) << true;
+        QTest::newRow("bienvenue") << "bienvenue" << false;
+        QTest::newRow("accueil") << "accueil" << true;
+        QTest::newRow("insertion") << "insertion" << false;
+        QTest::newRow("suppression") << "suppression" << true;
     }
     void cadre() {
         QFETCH(QString, fenetre);
-        QFETCH(QRect, stockee);
         QFETCH(bool, horizontale);
-        const outils::Fenetres fenetres;
+        const QRect stockee = outils::fenetreDuProgramme(fenetre).place;
         TForm* f = outils::fenetreParNom(fenetre);
         QCOMPARE(f->dispositionStockee(), stockee);
         QVERIFY(outils::activer(f));

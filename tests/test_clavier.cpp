@@ -8,37 +8,11 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QMimeData>
-#include <QScrollArea>
-#include <QScrollBar>
 
 using namespace outils;
 
 namespace {
-
-QScrollArea* zone(TForm* fenetre) {
-    return controle<QScrollArea>(fenetre, "zoneDefilement");
-}
-
-// Makes the window small enough for both scroll bars and puts them half-way, so that a key reaching the scroll area
-// would move one of them.
-bool defilementAMiChemin(TForm* fenetre) {
-    fenetre->resize(300, 200);
-    QScrollArea* z = zone(fenetre);
-    QCoreApplication::processEvents();
-    for (QScrollBar* barre : {z->horizontalScrollBar(), z->verticalScrollBar()}) {
-        if (barre->maximum() < 4) {
-            return false;
-        }
-        barre->setValue(barre->maximum() / 2);
-    }
-    return true;
-}
-
-QPoint positionDefilement(TForm* fenetre) {
-    return {zone(fenetre)->horizontalScrollBar()->value(), zone(fenetre)->verticalScrollBar()->value()};
-}
 
 TEdit* champ(const char* nom) {
     return controle<TEdit>(Uinsertion, nom);
@@ -46,13 +20,10 @@ TEdit* champ(const char* nom) {
 
 } // namespace
 
-class TestClavier : public QObject {
+class TestClavier : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
-    void init() { m_fenetres = std::make_unique<Fenetres>(); }
-    void cleanup() { m_fenetres.reset(); }
-
     void flechesDansLaListe_data();
     void flechesDansLaListe();
     void blancsTapesCherchent();
@@ -65,9 +36,6 @@ private slots:
     void collerParLeMenuContextuel();
     void deposerRemplaceLesSautsDeLigne();
     void tapeInchange();
-
-private:
-    std::unique_ptr<Fenetres> m_fenetres;
 };
 
 void TestClavier::flechesDansLaListe_data() {
@@ -275,21 +243,24 @@ void TestClavier::collerParLeMenuContextuel() {
     nom->setText("abc");
     nom->selectAll(); // pasting replaces the selection
     QGuiApplication::clipboard()->setText("Un\r\ndeux\ntrois");
+    // Qt's own entry, in the program's language.
+    bool trouvee = false;
+    bool active = false;
+    const QuandOuvert menu(QuandOuvert::Menu, [&](QWidget* ouvert) {
+        for (QAction* action : ouvert->actions()) {
+            if (action->text().section('\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste")) {
+                trouvee = true;
+                active = action->isEnabled();
+                action->trigger();
+            }
+        }
+        ouvert->close();
+    });
     QContextMenuEvent clicDroit(QContextMenuEvent::Mouse, QPoint(5, 5), nom->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(nom, &clicDroit);
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
-    // Qt's own entry, in the program's language.
-    QAction* coller = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text().section('\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste")) {
-            coller = action;
-        }
-    }
-    QVERIFY(coller);
-    QVERIFY(coller->isEnabled());
-    coller->trigger();
-    menu->close();
+    QTRY_VERIFY(menu.ouvert());
+    QVERIFY(trouvee);
+    QVERIFY(active);
     QCOMPARE(nom->text(), QString("Un deux trois"));
     // Undo gives back what was there.
     nom->undo();

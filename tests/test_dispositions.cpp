@@ -1,5 +1,5 @@
-// The four windows as built: caption, every control in creation order at its stored place and
-// size, with its exact text, font face, size and weight, and its place in the tab order.
+// The four windows as built: every control in creation order at its stored place and size, with its exact text, font
+// face, size and weight, and its place in the tab order. (Their captions and places: test_navigation.)
 
 #include "outilsfenetres.h"
 
@@ -28,13 +28,11 @@ struct Controle {
 
 struct Fenetre {
     const char* nom;
-    const char* titre;
     std::vector<Controle> controles; // in creation order, which is also the stacking order
 };
 
-const Fenetre fenetres[] = {
+const Fenetre dispositions[] = {
     {"bienvenue",
-     "Bienvenue sur le programme de gestion de commande de films",
      {
          {"img_film1", "TImage", {0, 56, 457, 401}, "", "", 0, false, -1, false},
          {"za_bienvenue1",
@@ -97,7 +95,6 @@ const Fenetre fenetres[] = {
          {"bt_suivant", "TBitBtn", {568, 448, 129, 33}, "SUIVANT", "Tahoma", 16, true, 2, false},
      }},
     {"accueil",
-     "Acceuil du bon de commande",
      {
          {"img_film2", "TImage", {0, 0, 849, 465}, "", "", 0, false, -1, false},
          {"za_title",
@@ -115,7 +112,6 @@ const Fenetre fenetres[] = {
          {"bt_supprimer", "TBitBtn", {360, 312, 129, 41}, "SUPPRIMER", "Tahoma", 16, true, 3, false},
      }},
     {"insertion",
-     "Remplir la commande de films",
      {
          {"za_nom", "TLabel", {232, 80, 103, 22}, "Nom du film :", "Trebuchet MS", 16, true, -1, false},
          {"za_quantite", "TLabel", {152, 112, 184, 22}, "Quantité à commander :", "Trebuchet MS", 16, true, -1, false},
@@ -139,7 +135,6 @@ const Fenetre fenetres[] = {
          {"bt_inserer", "TBitBtn", {352, 192, 129, 33}, "INSERER", "Tahoma", 16, true, 5, true},
      }},
     {"suppression",
-     "Supprimer un film de la liste de commande",
      {
          {"img_film3", "TImage", {0, 0, 833, 345}, "", "", 0, false, -1, false},
          {"za_title",
@@ -158,8 +153,8 @@ const Fenetre fenetres[] = {
      }},
 };
 
-const Fenetre& fenetre(const QString& nom) {
-    for (const Fenetre& f : fenetres)
+const Fenetre& disposition(const QString& nom) {
+    for (const Fenetre& f : dispositions)
         if (nom == QLatin1String(f.nom))
             return f;
     qFatal("no window %s", qPrintable(nom));
@@ -183,38 +178,24 @@ QString texte(const QWidget* c) {
 
 } // namespace
 
-class TestDispositions : public QObject {
+class TestDispositions : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
-    void init() { m_fenetres = std::make_unique<outils::Fenetres>(); }
-    void cleanup() { m_fenetres.reset(); }
-
-    void fenetres_data();
-    void titreEtOrdreDeCreation();
-    void titreEtOrdreDeCreation_data() { fenetres_data(); }
+    void ordreDeCreation();
+    void ordreDeCreation_data() { outils::uneLigneParFenetre(); }
     void ordreDeTabulation();
-    void ordreDeTabulation_data() { fenetres_data(); }
+    void ordreDeTabulation_data() { outils::uneLigneParFenetre(); }
     void etiquettesProchesDeLeurLargeur();
-    void etiquettesProchesDeLeurLargeur_data() { fenetres_data(); }
+    void etiquettesProchesDeLeurLargeur_data() { outils::uneLigneParFenetre(); }
     void controles_data();
     void controles();
-
-private:
-    std::unique_ptr<outils::Fenetres> m_fenetres;
 };
 
-void TestDispositions::fenetres_data() {
-    QTest::addColumn<QString>("nom");
-    for (const Fenetre& f : fenetres)
-        QTest::newRow(f.nom) << QString(f.nom);
-}
-
-void TestDispositions::titreEtOrdreDeCreation() {
-    QFETCH(QString, nom);
-    const Fenetre& attendue = fenetre(nom);
-    TForm* f = outils::fenetreParNom(nom);
-    QCOMPARE(f->windowTitle(), QString::fromUtf8(attendue.titre));
+void TestDispositions::ordreDeCreation() {
+    QFETCH(QString, fenetre);
+    const Fenetre& attendue = disposition(fenetre);
+    TForm* f = outils::fenetreParNom(fenetre);
     QStringList noms;
     for (const QObject* enfant : f->client()->children())
         noms << enfant->objectName();
@@ -226,8 +207,8 @@ void TestDispositions::titreEtOrdreDeCreation() {
 
 void TestDispositions::ordreDeTabulation() {
     // Every control that takes the focus, by its tab order, tab stop or not.
-    QFETCH(QString, nom);
-    const Fenetre& attendue = fenetre(nom);
+    QFETCH(QString, fenetre);
+    const Fenetre& attendue = disposition(fenetre);
     std::vector<const Controle*> focalisables;
     for (const Controle& c : attendue.controles)
         if (c.ordre >= 0)
@@ -238,7 +219,7 @@ void TestDispositions::ordreDeTabulation() {
     for (const Controle* c : focalisables)
         attendus << c->nom;
     QStringList noms;
-    for (const QWidget* c : outils::fenetreParNom(nom)->ordreTabulation())
+    for (const QWidget* c : outils::fenetreParNom(fenetre)->ordreTabulation())
         noms << c->objectName();
     QCOMPARE(noms, attendus);
 }
@@ -246,9 +227,9 @@ void TestDispositions::ordreDeTabulation() {
 void TestDispositions::etiquettesProchesDeLeurLargeur() {
     // A label sizes itself to its caption: with the fonts found here it stays within 5 % of its stored width and
     // 2 px of its stored height, and runs over no control it did not run over as stored.
-    QFETCH(QString, nom);
-    const Fenetre& attendue = fenetre(nom);
-    TForm* f = outils::fenetreParNom(nom);
+    QFETCH(QString, fenetre);
+    const Fenetre& attendue = disposition(fenetre);
+    TForm* f = outils::fenetreParNom(fenetre);
     for (const Controle& c : attendue.controles) {
         const QWidget* etiquette = outils::controle(f, c.nom);
         if (!estEtiquette(etiquette))
@@ -275,7 +256,7 @@ void TestDispositions::etiquettesProchesDeLeurLargeur() {
 void TestDispositions::controles_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("i");
-    for (const Fenetre& f : fenetres)
+    for (const Fenetre& f : dispositions)
         for (int i = 0; i < int(f.controles.size()); ++i)
             QTest::addRow("%s/%s", f.nom, f.controles[i].nom) << QString(f.nom) << i;
 }
@@ -283,7 +264,7 @@ void TestDispositions::controles_data() {
 void TestDispositions::controles() {
     QFETCH(QString, nom);
     QFETCH(int, i);
-    const Controle& attendu = fenetre(nom).controles[i];
+    const Controle& attendu = disposition(nom).controles[i];
     QWidget* c = outils::controle(outils::fenetreParNom(nom), attendu.nom);
     QCOMPARE(c->metaObject()->className(), attendu.classe);
     QCOMPARE(c->pos(), attendu.place.topLeft());

@@ -90,10 +90,12 @@ private slots:
     // message with the program's title, and the loop goes on to the next event.
     void gestionnaireQuiEchoue() {
         QList<Boite> boites;
-        boiteerreur::repondreA([&boites](const QString& titre, const QString& texte) {
-            boites << Boite{titre, texte};
-        });
-        const auto fin = qScopeGuard([] { boiteerreur::repondreA({}); });
+        const auto repondreAuProchain = [&boites] {
+            boiteerreur::repondreAuProchain([&boites](const QString& titre, const QString& texte) {
+                boites << Boite{titre, texte};
+            });
+        };
+        const auto fin = qScopeGuard([] { boiteerreur::repondreAuProchain({}); });
 
         FenetreQuiEchoue fenetre;
         auto* bouton = new TBitBtn(&fenetre);
@@ -105,6 +107,7 @@ private slots:
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
 
+        repondreAuProchain();
         QTest::mouseClick(bouton, Qt::LeftButton);
         QCOMPARE(fenetre.changements, 1);
         QCOMPARE(boites.size(), 1);
@@ -115,10 +118,35 @@ private slots:
         bool suite = false;
         QTimer::singleShot(0, this, [&suite] { suite = true; });
         QTRY_VERIFY(suite);
+        repondreAuProchain();
         QTest::mouseClick(bouton, Qt::LeftButton); // the button still works
         QCOMPARE(fenetre.changements, 2);
         QCOMPARE(boites.size(), 2);
         QVERIFY(!bouton->isDown());
+    }
+
+    // An answer prepared for the next box answers that one only: the box after it, or the next one once the answer
+    // is taken back, shows on the screen.
+    void reponseAuProchainSeulement_data() {
+        QTest::addColumn<bool>("reprise");
+        QTest::newRow("servie une fois") << false;
+        QTest::newRow("reprise avant de servir") << true;
+    }
+    void reponseAuProchainSeulement() {
+        QFETCH(bool, reprise);
+        QStringList repondues;
+        boiteerreur::repondreAuProchain([&repondues](const QString&, const QString& texte) { repondues << texte; });
+        const auto fin = qScopeGuard([] { boiteerreur::repondreAuProchain({}); });
+        if (reprise) {
+            boiteerreur::repondreAuProchain({});
+        } else {
+            TApplication::instance()->signalerErreur(QStringLiteral("Premiere"));
+        }
+        const outils::ProchainDialogue boite(outils::parBouton("OK"));
+        TApplication::instance()->signalerErreur(QStringLiteral("Seconde"));
+        QVERIFY(boite.ouvert());
+        QCOMPARE(boite.lu.texte, QStringLiteral("Seconde."));
+        QCOMPARE(repondues, reprise ? QStringList() : QStringList({"Premiere."}));
     }
 
     // The real box: error icon, one OK button, the title as caption, plain text.

@@ -2,7 +2,6 @@
 // hidden while maximised or minimised comes back so and restores to its normal place and size; the program has one
 // taskbar entry; minimising the welcome window takes every window away and brings them back as they were.
 
-#include "outilsfenetres.h"
 #include "outilsx11.h"
 
 #include <QScreen>
@@ -19,19 +18,12 @@ void cliquer(TForm* fenetre, const char* bouton) {
     QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
 }
 
-// The whole program minimised from the welcome window and restored as a taskbar restores it.
-bool reduirePuisRamenerLeProgramme() {
-    return x11::reduirePuisRamenerLeProgramme(Ubienvenue, {Uaccueil, Uinsertion, Usuppression});
-}
-
 } // namespace
 
-class TestEtatsX : public QObject {
+class TestEtatsX : public outils::TestFenetresX {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QString("xcb")); }
-
     // Maximised, hidden (QUITTER or the manager's close), shown again by its button: maximised, and the manager
     // restores it to the place and size it had before.
     void maximiseeCachee_data() {
@@ -49,7 +41,6 @@ private slots:
         QFETCH(bool, parLeGestionnaire);
         QFETCH(QString, ouvrant);
         QFETCH(QByteArray, bouton);
-        const outils::Fenetres fenetres;
         TForm* f = outils::fenetreParNom(fenetre);
         QVERIFY(outils::atteindre(f));
         const QRect normal = x11::cadreStable(f);
@@ -78,7 +69,6 @@ private slots:
     // minimised and restored from the welcome window: the entry window comes back as it was when the program was
     // minimised, not as it once was.
     void reduireToutApresUnEtatAncien() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Uinsertion));
         const QRect normal = x11::cadreStable(Uinsertion);
         x11::minimiser(Uinsertion);
@@ -90,7 +80,7 @@ private slots:
         x11::ramener(Uinsertion);
         QTRY_VERIFY(x11::restauree(Uinsertion));
 
-        QVERIFY(reduirePuisRamenerLeProgramme());
+        QVERIFY(x11::reduirePuisRamenerLeProgramme());
         QTRY_VERIFY(x11::restauree(Uaccueil) && x11::restauree(Uinsertion));
         QTRY_COMPARE(x11::cadreAnnonce(Uinsertion), normal);
         QVERIFY(x11::restauree(Uinsertion));
@@ -100,7 +90,6 @@ private slots:
     // Restoring the program brings every window back as it was: the home window maximised (restoring to its normal
     // place), the removal window minimised on its own minimised, with its own taskbar entry to come back from.
     void reduireToutRameneUneFenetreReduite() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Usuppression));
         const QRect normalAccueil = x11::cadreStable(Uaccueil);
         const QRect normalSuppression = x11::cadreStable(Usuppression);
@@ -109,7 +98,7 @@ private slots:
         x11::minimiser(Usuppression);
         QTRY_VERIFY(x11::reduite(Usuppression));
 
-        QVERIFY(reduirePuisRamenerLeProgramme());
+        QVERIFY(x11::reduirePuisRamenerLeProgramme());
         QTRY_VERIFY(x11::reduite(Usuppression) && maximisee(Uaccueil));
         QTRY_VERIFY(x11::entreesDeLaBarre().contains(Usuppression));
         QVERIFY(Uinsertion->isHidden());
@@ -127,7 +116,6 @@ private slots:
         if (!x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR")) {
             QSKIP("the window manager keeps every window in its taskbar");
         }
-        const outils::Fenetres fenetres;
         const auto toutesListees = [] {
             return x11::listee(Ubienvenue) && x11::listee(Uaccueil) && x11::listee(Uinsertion) &&
                    x11::listee(Usuppression);

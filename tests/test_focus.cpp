@@ -25,7 +25,7 @@ bool atteindre(TForm* fenetre) {
 }
 } // namespace
 
-class TestFocus : public QObject {
+class TestFocus : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
@@ -44,7 +44,6 @@ private slots:
     void premiereActivation() {
         QFETCH(QString, fenetre);
         QFETCH(QString, focus);
-        const outils::Fenetres fenetres;
         QVERIFY(atteindre(outils::fenetreParNom(fenetre)));
         QTRY_COMPARE(outils::nomFocus(), focus);
     }
@@ -95,7 +94,6 @@ private slots:
         QFETCH(int, touche);
         QFETCH(bool, majuscule);
         QFETCH(QString, arrivee);
-        const outils::Fenetres fenetres;
         TForm* f = outils::fenetreParNom(fenetre);
         QVERIFY(atteindre(f));
         auto* controle = outils::controle(f, depart);
@@ -125,7 +123,6 @@ private slots:
     }
     void bienvenueSansFocus() {
         QFETCH(int, touche);
-        const outils::Fenetres fenetres;
         QVERIFY(outils::activer(Ubienvenue));
         QTest::keyClick(Ubienvenue, Qt::Key(touche));
         QCOMPARE(outils::nomFocus(), QString());
@@ -142,7 +139,6 @@ private slots:
     }
     void retourAuBoutonClique() {
         QFETCH(int, touche);
-        const outils::Fenetres fenetres;
         QVERIFY(outils::retourSurSuivantClique());
         QTest::keyClick(outils::controle<TBitBtn>(Ubienvenue, "bt_suivant"), Qt::Key(touche));
         QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
@@ -151,7 +147,6 @@ private slots:
     // Enter on QUITTER reached by the arrows ends the program; Enter on the static text
     // does nothing.
     void entreeSurQuitterEtSurLeTexte() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::activer(Ubienvenue));
         auto* texte = outils::controle(Ubienvenue, "txt_bienvenue");
         texte->setFocus();
@@ -168,7 +163,6 @@ private slots:
     // The entry handler runs when the focus comes to a control from elsewhere in its
     // window, at the first activation too, and not on a mere reactivation.
     void gestionnaireEntree() {
-        const outils::Fenetres fenetres;
         int entrees = 0;
         auto* nom = outils::controle(Uinsertion, "zs_nom");
         Uinsertion->setOnEnter(nom, [&entrees] { ++entrees; });

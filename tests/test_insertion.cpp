@@ -3,19 +3,15 @@
 
 #include "outilscommande.h"
 
-#include "boiteerreur.h"
-
 #include <QClipboard>
-#include <QScopeGuard>
 
 using namespace outils;
 
-class TestInsertion : public QObject {
+class TestInsertion : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
     void insertionsRepetees() {
-        const Fenetres fenetres;
         for (int i = 0; i < 3; ++i) {
             inserer("Heat", "1", "5");
         }
@@ -24,7 +20,6 @@ private slots:
     }
 
     void ajoutNeChangePasLeChoix() {
-        const Fenetres fenetres;
         inserer("A", "1", "1");
         inserer("B", "1", "1");
         liste()->setCurrentIndex(0);
@@ -35,22 +30,21 @@ private slots:
 
     // A list that cannot take the entry leaves the line in neither place, and the error box says so.
     void listePleineNInsereRien() {
-        const Fenetres fenetres;
-        QStringList boites;
-        boiteerreur::repondreA([&boites](const QString&, const QString& texte) { boites << texte; });
-        const auto fin = qScopeGuard([] { boiteerreur::repondreA({}); });
         liste()->setMaxCount(2);
-        inserer("A", "1", "1");
-        inserer("B", "1", "1");
+        for (const char* nom : {"A", "B"}) {
+            const ErreurPreparee erreur;
+            inserer(nom, "1", "1");
+            QVERIFY2(!erreur.signalee(), qPrintable(erreur.texte()));
+        }
+        const ErreurPreparee erreur;
         inserer("C", "1", "1");
 
-        QCOMPARE(boites, QStringList({"Impossible d'insérer une ligne."}));
+        QCOMPARE(erreur.texte(), QString("Impossible d'insérer une ligne."));
         QCOMPARE(lignes(), QStringList({"B|1|1", "A|1|1"}));
         QCOMPARE(entrees(), QStringList({"A 1 1", "B 1 1"}));
     }
 
     void longTexteColleEntier() {
-        const Fenetres fenetres;
         QVERIFY(atteindre(Uinsertion));
         const QString nom = QString(100'000, QChar(u'é')) + "fin";
         QApplication::clipboard()->setText(nom);
@@ -64,7 +58,6 @@ private slots:
     }
 
     void tabulationSelectionneLeChamp() {
-        const Fenetres fenetres;
         QVERIFY(atteindre(Uinsertion));
         remplir("Alien", "2", "9,90");
         QTRY_COMPARE(nomFocus(), QString("zs_nom"));

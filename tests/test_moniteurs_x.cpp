@@ -5,6 +5,7 @@
 
 #include "outilscommande.h"
 #include "outilsx11.h"
+#include "quandouvert.h"
 
 #include <QScreen>
 
@@ -35,23 +36,19 @@ bool deplacer(const QWidget* fenetre, QPoint coin) {
     }
     glisser << "mouseup"
             << "1";
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), glisser);
-    if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) {
-        return false;
-    }
-    return QTest::qWaitFor([&] { return x11::cadreAnnonce(fenetre).topLeft() == coin; }, 5000) &&
+    return x11::xdotool(glisser) &&
+           QTest::qWaitFor([&] { return x11::cadreAnnonce(fenetre).topLeft() == coin; }, 5000) &&
            x11::cadreStable(fenetre).topLeft() == coin;
 }
 
 } // namespace
 
-class TestMoniteursX : public QObject {
+class TestMoniteursX : public outils::TestFenetresX {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+        TestFenetresX::initTestCase();
         if (QGuiApplication::screens().size() != 2) {
             QSKIP("two monitors needed: scripts/bureau_x.sh --ecrans 2");
         }
@@ -74,7 +71,6 @@ private slots:
     void accueil() {
         QFETCH(QPoint, accueilDeplace);
         QFETCH(QPoint, bienvenue);
-        const outils::Fenetres fenetres;
         QVERIFY(outils::activer(Ubienvenue));
         if (!accueilDeplace.isNull()) {
             cliquer(Ubienvenue, "bt_suivant");
@@ -94,7 +90,6 @@ private slots:
 
     // The removal window on the right monitor: the question's frame centred on that monitor.
     void questionSurLeMoniteurDeSaFenetre() {
-        const outils::Fenetres fenetres;
         outils::inserer("Nosferatu", "2", "9");
         QVERIFY(outils::atteindre(Usuppression));
         outils::liste()->setCurrentIndex(0);
@@ -103,16 +98,16 @@ private slots:
         const QRect droite = QGuiApplication::screenAt(QPoint(1500, 153))->availableGeometry();
         QPoint ecart(10000, 10000);
         bool fermee = false;
-        x11::quandModale([&](QWidget* question) {
-            if (!x11::cadreStable(question).isEmpty()) {
+        const outils::QuandOuvert question(outils::QuandOuvert::Boite, [&](QWidget* boite) {
+            if (!x11::cadreStable(boite).isEmpty()) {
                 QTest::qWait(100);
-                ecart = x11::cadreAnnonce(question).center() - droite.center();
+                ecart = x11::cadreAnnonce(boite).center() - droite.center();
             }
-            fermee = x11::touches(question, {"Escape"});
+            fermee = x11::touches(boite, {"Escape"});
         });
         QCursor::setPos(640, 512); // the pointer left on the other monitor, SUPPRIMER pressed from the keyboard
         outils::supprimer();
-        QVERIFY(fermee);
+        QVERIFY(question.ouvert() && fermee);
         QVERIFY2(std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1,
                  qPrintable(QString("%1, %2").arg(ecart.x()).arg(ecart.y())));
     }

@@ -3,12 +3,6 @@
 
 #include "outilsfenetres.h"
 
-#include "accueil.h"
-#include "bienvenue.h"
-#include "insertion.h"
-#include "suppresion.h"
-#include "tbitbtn.h"
-
 #include <QLineEdit>
 #include <QTimer>
 
@@ -16,14 +10,13 @@ namespace {
 constexpr int DelaiDeGarde = 5000; // ms
 } // namespace
 
-class TestNavigation : public QObject {
+class TestNavigation : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
     void creationEtDestruction() {
-        auto fenetres = std::make_unique<EnsembleFenetres>(*TApplication::instance());
         const QList<TForm*> attendues{Ubienvenue, Uaccueil, Uinsertion, Usuppression};
-        QCOMPARE(fenetres->fenetres(), attendues);
+        QCOMPARE(ensemble().fenetres(), attendues);
         QCOMPARE(TApplication::instance()->fenetrePrincipale(), Ubienvenue);
         const QStringList classes{"TUbienvenue", "TUaccueil", "TUinsertion", "TUsuppression"};
         QStringList detruites;
@@ -32,34 +25,19 @@ private slots:
             QVERIFY(attendues[i]->isHidden());
             connect(attendues[i], &QObject::destroyed, this, [&detruites, nom = classes[i]] { detruites << nom; });
         }
-        fenetres.reset();
+        detruireFenetres();
         QCOMPARE(detruites, (QStringList{"TUsuppression", "TUinsertion", "TUaccueil", "TUbienvenue"}));
         QVERIFY(!Ubienvenue && !Uaccueil && !Uinsertion && !Usuppression);
     }
 
-    void titreEtPlaceDesFenetres_data() {
-        QTest::addColumn<QString>("fenetre");
-        QTest::addColumn<QString>("titre");
-        QTest::addColumn<QRect>("place");
-        QTest::newRow("bienvenue") << "Ubienvenue"
-                                   << "Bienvenue sur le programme de gestion de commande de films"
-                                   << QRect(205, 226, 869, 531);
-        QTest::newRow("accueil") << "Uaccueil"
-                                 << "Acceuil du bon de commande" << QRect(344, 217, 830, 542);
-        QTest::newRow("insertion") << "Uinsertion"
-                                   << "Remplir la commande de films" << QRect(352, 216, 720, 427);
-        QTest::newRow("suppression") << "Usuppression"
-                                     << "Supprimer un film de la liste de commande" << QRect(360, 153, 769, 468);
-    }
+    void titreEtPlaceDesFenetres_data() { outils::uneLigneParFenetre(); }
     void titreEtPlaceDesFenetres() {
         QFETCH(QString, fenetre);
-        QFETCH(QString, titre);
-        QFETCH(QRect, place);
-        const outils::Fenetres fenetres;
-        TForm* f = outils::fenetreParNom(fenetre);
-        QCOMPARE(f->windowTitle(), titre);
+        const outils::FenetreDuProgramme& attendue = outils::fenetreDuProgramme(fenetre);
+        TForm* f = attendue.fenetre();
+        QCOMPARE(f->windowTitle(), QString::fromUtf8(attendue.titre));
         QVERIFY(outils::activer(f));
-        QCOMPARE(f->frameGeometry(), place); // no frame on this platform: outer size as stored
+        QCOMPARE(f->frameGeometry(), attendue.place); // no frame on this platform: outer size as stored
     }
 
     // Each navigation button does only what its row says.
@@ -108,7 +86,6 @@ private slots:
         QFETCH(QString, legende);
         QFETCH(QString, active);
         QFETCH(QStringList, visibles);
-        const outils::Fenetres fenetres;
         // The way there: the welcome window, then the home window unless it is the start.
         QVERIFY(outils::activer(Ubienvenue));
         if (fenetre != QLatin1String("Ubienvenue")) {
@@ -122,12 +99,9 @@ private slots:
         QTest::mouseClick(b, Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), outils::fenetreParNom(active));
         QStringList montrees;
-        for (TForm* f : fenetres.ensemble->fenetres()) {
+        for (TForm* f : ensemble().fenetres()) {
             if (f->isVisible()) {
-                montrees << (f == Ubienvenue   ? "Ubienvenue"
-                             : f == Uaccueil   ? "Uaccueil"
-                             : f == Uinsertion ? "Uinsertion"
-                                               : "Usuppression");
+                montrees << "U" + outils::nomDeFenetre(f);
             }
         }
         QCOMPARE(montrees, visibles);
@@ -142,7 +116,6 @@ private slots:
     }
     void fermerLaFenetrePrincipaleTermine() {
         QFETCH(bool, parLeBouton);
-        const outils::Fenetres fenetres;
         QTimer::singleShot(0, this, [parLeBouton] {
             Uaccueil->Show();
             Uinsertion->Show();
@@ -165,7 +138,6 @@ private slots:
 
     // A window closed and shown again comes back as the user left it.
     void fenetreReouverteInchangee() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::activer(Ubienvenue));
         QVERIFY(outils::activer(Uaccueil));
         QVERIFY(outils::activer(Uinsertion));
@@ -185,7 +157,6 @@ private slots:
     }
 
     void fenetreReduiteResteReduite() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::activer(Ubienvenue));
         QVERIFY(outils::activer(Uaccueil));
         Uaccueil->showMinimized();
@@ -198,7 +169,6 @@ private slots:
     }
 
     void reduireLaFenetrePrincipaleReduitTout() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::activer(Ubienvenue));
         QVERIFY(outils::activer(Uaccueil));
         QVERIFY(outils::activer(Usuppression));

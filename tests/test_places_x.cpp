@@ -2,7 +2,6 @@
 // its frame, as the manager announces it, stays at the stored place and size through any number of start-ups and of
 // cycles of minimising and restoring the program or the window itself, and of closing and showing it again.
 
-#include "outilsfenetres.h"
 #include "outilsx11.h"
 
 namespace {
@@ -44,7 +43,7 @@ bool toutesRestaurees() {
 
 // One cycle of each kind, as the user goes through it.
 bool reduireLeProgramme() {
-    return x11::reduirePuisRamenerLeProgramme(Ubienvenue, {Uaccueil, Uinsertion, Usuppression}) && toutesRestaurees();
+    return x11::reduirePuisRamenerLeProgramme() && toutesRestaurees();
 }
 
 bool reduireChaqueFenetre() {
@@ -76,19 +75,20 @@ bool fermerEtRouvrir() {
 
 } // namespace
 
-class TestPlacesX : public QObject {
+class TestPlacesX : public outils::TestFenetresX {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QString("xcb")); }
-
-    // Each start opens every window at its stored place and size.
-    void demarrages() {
+    // Each start opens every window at its stored place and size (each row a window set of its own).
+    void demarrages_data() {
+        QTest::addColumn<int>("demarrage");
         for (int demarrage = 1; demarrage <= 3; ++demarrage) {
-            const outils::Fenetres fenetres;
-            QVERIFY(toutesOuvertes());
-            QCOMPARE(horsDePlace(), QString());
+            QTest::newRow(qPrintable(QString::number(demarrage))) << demarrage;
         }
+    }
+    void demarrages() {
+        QVERIFY(toutesOuvertes());
+        QCOMPARE(horsDePlace(), QString());
     }
 
     void troisCycles_data() {
@@ -100,7 +100,6 @@ private slots:
     void troisCycles() {
         QFETCH(int, cycle);
         const std::function<bool()> cycles[] = {reduireLeProgramme, reduireChaqueFenetre, fermerEtRouvrir};
-        const outils::Fenetres fenetres;
         QVERIFY(toutesOuvertes());
         QCOMPARE(horsDePlace(), QString());
         for (int fois = 1; fois <= 3; ++fois) {

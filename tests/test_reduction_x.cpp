@@ -2,7 +2,6 @@
 // minimised and a name there, its caption; its button raises it and it stays minimised; restoring the program brings
 // it back minimised, as it was.
 
-#include "outilsfenetres.h"
 #include "outilsx11.h"
 
 namespace {
@@ -19,19 +18,18 @@ QSet<QWidget*> entrees() {
 
 } // namespace
 
-class TestReductionX : public QObject {
+class TestReductionX : public outils::TestFenetresX {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+        TestFenetresX::initTestCase();
         if (!x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR")) {
             QSKIP("the window manager keeps every window in its taskbar");
         }
     }
 
     void uneEntreeTantQueReduite() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Uinsertion));
         QTRY_COMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
 
@@ -67,7 +65,6 @@ private slots:
     // The program minimised: one entry, the welcome window's; restored: the window minimised on its own comes back
     // minimised with its entry, the others as they were.
     void leProgrammeRameneLaFenetreReduite() {
-        const outils::Fenetres fenetres;
         QVERIFY(outils::atteindre(Uinsertion));
         const QRect cadre = x11::cadreStable(Uinsertion);
         x11::minimiser(Uinsertion);

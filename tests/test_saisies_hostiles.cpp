@@ -13,7 +13,7 @@ const QString debut = "Voulez vous vraiment supprimer l element : ";
 
 } // namespace
 
-class TestSaisiesHostiles : public QObject {
+class TestSaisiesHostiles : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
@@ -78,7 +78,6 @@ private slots:
         QFETCH(QString, nom);
         QFETCH(QString, quantite);
         QFETCH(QString, pu);
-        const Fenetres fenetres;
         QVERIFY(atteindre(Uinsertion));
         inserer("Avant", "1", "1");
         inserer(nom, quantite, pu);

@@ -20,7 +20,7 @@ const QString debut = "Voulez vous vraiment supprimer l element : ";
 
 } // namespace
 
-class TestSuppression : public QObject {
+class TestSuppression : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
@@ -55,7 +55,6 @@ private slots:
         QFETCH(int, entree);
         QFETCH(int, rangee);
         QFETCH(bool, reponse);
-        const Fenetres fenetres;
         QVERIFY(atteindre(Uaccueil));
         inserer("A", "1", "10");
         inserer("B", "2", "20");
@@ -76,7 +75,6 @@ private slots:
     }
 
     void lignesIdentiques() {
-        const Fenetres fenetres;
         inserer("Heat", "1", "5");
         inserer("Heat", "1", "5");
         liste()->setCurrentIndex(1);
@@ -87,7 +85,6 @@ private slots:
     }
 
     void champsVidesDansLaQuestion() {
-        const Fenetres fenetres;
         inserer("", "", "7");
         liste()->setCurrentIndex(0);
         const ReponsePreparee preparee(false);
@@ -98,7 +95,6 @@ private slots:
     // A long run of insertions and removals through the handlers, with both answers, the list's choice and the
     // grid's current row drawn at random: after every step the table and the list hold exactly the lines expected.
     void suiteAleatoire() {
-        const Fenetres fenetres;
         const unsigned graine = 4242;
         std::mt19937 hasard(graine);
         auto tirage = [&hasard](int n) {
@@ -158,7 +154,6 @@ private slots:
     }
     void vraiDialogue() {
         QFETCH(Reponse, reponse);
-        const Fenetres fenetres;
         inserer("<b>Tom</b> & Jerry", "2", "1");
         QVERIFY(atteindre(Usuppression));
         liste()->setCurrentIndex(0);
@@ -205,7 +200,6 @@ private slots:
     }
 
     void rechercheParLettres() {
-        const Fenetres fenetres;
         for (const char* nom : {"Alien", "Heat", "Hair", "heat 2"}) {
             inserer(nom, "1", "1");
         }

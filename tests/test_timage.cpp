@@ -2,48 +2,35 @@
 // hidden windows at start-up costs no decoding.
 
 #include "outilsfenetres.h"
+#include "outilsimages.h"
 
-#include "accueil.h"
-#include "bienvenue.h"
 #include "images.h"
-#include "insertion.h"
-#include "suppresion.h"
 #include "timage.h"
 
-class TestTImage : public QObject {
+class TestTImage : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
-    void init() { m_fenetres = std::make_unique<outils::Fenetres>(); }
-    void cleanup() { m_fenetres.reset(); }
-
     void decodeeALaPremiereApparition_data() {
-        QTest::addColumn<TForm**>("fenetre");
-        QTest::addColumn<QString>("controle");
-        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("fenetre");
         QTest::addColumn<QSize>("taille");
-        QTest::newRow("bienvenue") << reinterpret_cast<TForm**>(&Ubienvenue) << "img_film1" << images::bienvenue
-                                   << QSize(450, 406);
-        QTest::newRow("accueil") << reinterpret_cast<TForm**>(&Uaccueil) << "img_film2" << images::accueil
-                                 << QSize(800, 532);
-        QTest::newRow("insertion") << reinterpret_cast<TForm**>(&Uinsertion) << "img_dvd" << images::insertion
-                                   << QSize(200, 200);
-        QTest::newRow("suppression") << reinterpret_cast<TForm**>(&Usuppression) << "img_film3" << images::suppression
-                                     << QSize(753, 502);
+        for (const outils::ImageDeFenetre& image : outils::imagesDesFenetres) {
+            QTest::newRow(image.fenetre) << QString::fromLatin1(image.fenetre) << image.taille;
+        }
     }
     void decodeeALaPremiereApparition() {
-        QFETCH(TForm**, fenetre);
-        QFETCH(QString, controle);
-        QFETCH(QString, chemin);
+        QFETCH(QString, fenetre);
         QFETCH(QSize, taille);
-        auto* image = outils::controle<TImage>(*fenetre, controle);
-        QCOMPARE(image->Picture(), chemin);
+        const outils::ImageDeFenetre& attendue = outils::imageDeFenetre(fenetre);
+        TForm* f = outils::fenetreParNom(fenetre);
+        auto* image = outils::controle<TImage>(f, attendue.controle);
+        QCOMPARE(image->Picture(), attendue.chemin);
         QVERIFY(image->pixmap().isNull());
-        QVERIFY(outils::activer(*fenetre));
+        QVERIFY(outils::activer(f));
         QCOMPARE(image->pixmap().size(), taille);
         // Hidden and shown again, the window keeps its picture.
-        (*fenetre)->hide();
-        QVERIFY(outils::activer(*fenetre));
+        f->hide();
+        QVERIFY(outils::activer(f));
         QCOMPARE(image->pixmap().size(), taille);
     }
 
@@ -53,9 +40,6 @@ private slots:
         image->setPicture(images::insertion);
         QCOMPARE(image->pixmap().size(), QSize(200, 200));
     }
-
-private:
-    std::unique_ptr<outils::Fenetres> m_fenetres;
 };
 
 COMMANDE_TEST_MAIN(TestTImage)

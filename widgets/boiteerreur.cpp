@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace boiteerreur {
 
@@ -23,14 +24,15 @@ QString texteAvecPoint(const QString& message) {
     return message;
 }
 
-void repondreA(Repondeur repondeur) {
+void repondreAuProchain(Repondeur repondeur) {
     repondeurCourant() = std::move(repondeur);
 }
 
 void afficher(QWidget* parent, const QString& titre, const QString& message) {
     const QString texte = texteAvecPoint(message);
     if (repondeurCourant()) {
-        repondeurCourant()(titre, texte);
+        const Repondeur repondeur = std::exchange(repondeurCourant(), {});
+        repondeur(titre, texte);
         return;
     }
     QMessageBox boite(QMessageBox::Critical, titre, texte, QMessageBox::Ok, parent);

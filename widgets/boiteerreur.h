@@ -6,8 +6,8 @@
 class QWidget;
 
 // The error box shown when a handler fails: error icon, one "OK" button, the application's
-// title as caption and the message as plain text. Every box goes through afficher(), which a
-// test can answer in advance so that no modal box blocks it.
+// title as caption and the message as plain text. Every box goes through afficher(), whose next
+// box a test can answer in advance so that no modal box blocks it.
 namespace boiteerreur {
 
 // The message with a full stop added when its last character codes higher than the full stop.
@@ -15,8 +15,9 @@ namespace boiteerreur {
 
 using Repondeur = std::function<void(const QString& titre, const QString& texte)>;
 
-// While a responder is set, boxes go to it instead of the screen; an empty one restores the box.
-void repondreA(Repondeur repondeur);
+// The next box goes to this responder instead of the screen, and the one after it to the screen again: an answer
+// prepared for one box can never answer another. An empty responder takes back a prepared answer.
+void repondreAuProchain(Repondeur repondeur);
 
 void afficher(QWidget* parent, const QString& titre, const QString& message);
 
