@@ -158,6 +158,15 @@ inline bool clic(QPoint ecran, int bouton) {
                     QString::number(ecran.y()), QStringLiteral("click"), QString::number(bouton)});
 }
 
+// A real click at a point of a widget, once its window has settled where the server has it: the window manager may
+// still send the size the window had before its frame was known after the program corrected it, and Qt, which takes
+// the window for that size until the server's own account arrives, would place the point there. A click computed then
+// lands outside the window (a right-click on the desktop opens the manager's menu, which keeps the pointer and the
+// keyboard from every later test on that desktop).
+inline bool clic(const QWidget* widget, QPoint point, int bouton) {
+    return !cadreStable(widget->window()).isEmpty() && clic(widget->mapToGlobal(point), bouton);
+}
+
 } // namespace x11
 
 namespace outils {
