@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 EnsembleFenetres::EnsembleFenetres(TApplication& application)
     : m_application(application), m_commande(std::make_unique<Commande>()) {
@@ -73,9 +74,8 @@ bool EnsembleFenetres::eventFilter(QObject* objet, QEvent* event) {
         m_activations.removeAll(fenetre);
         m_activations.prepend(fenetre);
     }
-    if (event->type() == QEvent::Show && !event->spontaneous() && fenetre != m_application.fenetrePrincipale()) {
-        // One taskbar entry for the program, the main window's.
-        Bureau::courant().horsDeLaBarreDesTaches(fenetre);
+    if (fenetre != m_application.fenetrePrincipale()) {
+        suivreLaBarreDesTaches(fenetre, event);
     }
     if (event->type() == QEvent::Hide && !m_activations.isEmpty() && m_activations.first() == fenetre) {
         // After the platform has taken the activation away from the hidden window.
@@ -111,8 +111,21 @@ void EnsembleFenetres::activerSuivante(const TForm* cachee) {
     }
 }
 
+// One taskbar entry for the program, the main window's; a window minimised on its own has an entry of its own for as
+// long as it is minimised, the user's way back to it.
+void EnsembleFenetres::suivreLaBarreDesTaches(TForm* fenetre, const QEvent* event) {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        Bureau::courant().dansLaBarreDesTaches(fenetre, fenetre->isMinimized()); // not mapped yet
+    } else if (event->type() == QEvent::WindowStateChange && fenetre->isVisible()) {
+        const auto* changement = static_cast<const QWindowStateChangeEvent*>(event);
+        if (bool(changement->oldState() & Qt::WindowMinimized) != fenetre->isMinimized()) {
+            Bureau::courant().dansLaBarreDesTaches(fenetre, fenetre->isMinimized());
+        }
+    }
+}
+
 // Minimising the main window takes the whole program off the screen; restoring it brings back every window as it
-// was.
+// was, a window minimised on its own minimised.
 void EnsembleFenetres::reduireTout(bool reduire) {
     if (reduire) {
         for (const auto& fenetre : m_fenetres) {
@@ -122,15 +135,9 @@ void EnsembleFenetres::reduireTout(bool reduire) {
             }
         }
     } else {
-        // A window minimised on its own has no taskbar entry to be restored from where the manager keeps it out of
-        // the taskbar: it comes back restored.
-        const bool restaurerLesReduites = Bureau::courant().barreDesTachesGeree();
         for (const QPointer<TForm>& fenetre : std::as_const(m_misesDeCote)) {
             if (fenetre) {
                 fenetre->show();
-                if (restaurerLesReduites && fenetre->isMinimized()) {
-                    fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
-                }
             }
         }
         m_misesDeCote.clear();

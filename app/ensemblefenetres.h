@@ -16,9 +16,9 @@ class TForm;
 // order lives from before the first window to after the last: the home window's grid shows it and the removal window's
 // list is a view of it.
 //
-// Together: the main window alone has a taskbar entry; closing it ends the program; minimising it takes every window
-// off the screen and restoring it brings them back; when the active window is hidden, the one that was active before
-// it takes over.
+// Together: the main window alone has a taskbar entry, and a window minimised on its own while it is minimised; closing
+// the main window ends the program; minimising it takes every window off the screen and restoring it brings them back
+// as they were; when the active window is hidden, the one that was active before it takes over.
 class EnsembleFenetres : public QObject {
     Q_OBJECT
 
@@ -36,6 +36,7 @@ protected:
 
 private:
     template <class Fenetre> void creer(Fenetre*& reference);
+    void suivreLaBarreDesTaches(TForm* fenetre, const QEvent* event);
     void reduireTout(bool reduire);
     void activerSuivante(const TForm* cachee);
 

@@ -1,17 +1,28 @@
 #include "tapplication.h"
 
 #include "boiteerreur.h"
+#include "choixplateforme.h"
 #include "polices.h"
+#include "signauxarret.h"
 #include "tform.h"
 
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QSessionManager>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <exception>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+// Qt reads the platform as the application object starts: it is chosen before.
+int& avecLaPlateformeChoisie(int& argc) {
+    choixplateforme::appliquer();
+    return argc;
+}
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(avecLaPlateformeChoisie(argc), argv) {
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     setQuitOnLastWindowClosed(false); // only closing the main window ends the program
     polices::installerSubstituts();
@@ -29,6 +40,37 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     }
     setWindowIcon(icone);
     setDesktopFileName(QStringLiteral(COMMANDE_ID_BUREAU));
+    suivreLaFinDeSession();
+}
+
+// The end of the session (log-off, shut-down) ends the program as closing the main window does, asking nothing (the
+// session manager's order to end comes as QEvent::Quit). Nothing is stored, so a session manager has nothing to
+// restart the program with: it is told never to.
+void TApplication::suivreLaFinDeSession() {
+    const auto jamaisRelance = [](QSessionManager& session) {
+        session.setRestartHint(QSessionManager::RestartNever);
+    };
+    connect(this, &QGuiApplication::saveStateRequest, this, jamaisRelance);
+    // Nothing to save and nothing to ask: the program agrees to the log-off at once.
+    connect(this, &QGuiApplication::commitDataRequest, this, jamaisRelance);
+}
+
+void TApplication::terminer() {
+    if (m_principale) {
+        m_principale->close();
+    } else {
+        exit(0);
+    }
+}
+
+bool TApplication::event(QEvent* event) {
+    // The session manager's order to end (and any other request to quit) goes the way of closing the main window, not
+    // Qt's way of closing every window one by one first.
+    if (event->type() == QEvent::Quit && m_principale) {
+        terminer();
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 TApplication* TApplication::instance() {
@@ -53,6 +95,12 @@ void TApplication::definirFenetrePrincipale(TForm* fenetre) {
 }
 
 int TApplication::Run() {
+    // From now on to the end of the process, the system's requests to end (shut-down, the terminal gone, Ctrl+C) end
+    // the program as closing the main window does, and its end steps are not cut short by a second one.
+    if (!m_signaux) {
+        m_signaux = new SignauxArret(this);
+        connect(m_signaux, &SignauxArret::demande, this, &TApplication::terminer);
+    }
     if (m_principale) {
         m_principale->Show();
     }

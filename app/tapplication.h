@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QPointer>
 
+class SignauxArret;
 class TForm;
 
 // The application object: the classic Windows look, the title taken from the program file's name, the icon, the
-// main window (the first window created, which Run() shows), and the error box for a handler that fails. What the
-// windows do together belongs to the window set (EnsembleFenetres).
+// main window (the first window created, which Run() shows), the error box for a handler that fails, and the end of
+// the program when the system or the session asks for it. What the windows do together belongs to the window set
+// (EnsembleFenetres).
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -25,7 +27,8 @@ public:
     // The window set names the first window it creates; it stays the main window as long as it lives.
     void definirFenetrePrincipale(TForm* fenetre);
 
-    // Shows the main window and runs the event loop; the program's exit code.
+    // Shows the main window and runs the event loop; the program's exit code. The system's signals to end are handled
+    // from then on.
     [[nodiscard]] int Run();
 
     // Shows the error box for a failed handler; the event loop then goes on.
@@ -33,7 +36,16 @@ public:
 
     bool notify(QObject* destinataire, QEvent* event) override;
 
+    // Ends the program as closing the main window does; without one, ends the event loop.
+    void terminer();
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void suivreLaFinDeSession();
+
     QString m_titre;
     QPointer<TForm> m_principale;
+    SignauxArret* m_signaux = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <utility>
 
 AttenteCadre::AttenteCadre(QWidget* fenetre, Action action)
@@ -19,7 +18,7 @@ void AttenteCadre::attendre() {
 }
 
 QMargins AttenteCadre::marges(const QWidget* fenetre) {
-    return fenetre && fenetre->windowHandle() ? fenetre->windowHandle()->frameMargins() : QMargins();
+    return fenetre ? Bureau::courant().marges(fenetre) : QMargins();
 }
 
 bool AttenteCadre::eventFilter(QObject* objet, QEvent* event) {

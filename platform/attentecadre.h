@@ -9,8 +9,9 @@ class QWidget;
 // Waits for the frame a window manager draws around a top-level window, then acts once. The frame's size reaches the
 // program with a move of the window (the manager reparents it) or with the announcement of its frame, whichever comes,
 // however late; where the platform knows it at once, it is there on the turn of the event loop after the showing. The
-// frame is read from the platform window, which reads it again whenever the manager announces it
-// (QWidget::frameGeometry() follows only the window's moves and resizes and may still hold the frame of before).
+// frame is the one the manager announces (Bureau::marges), read afresh each time (QWidget::frameGeometry() follows
+// only the window's moves and resizes and may still hold the frame of before, and Qt takes the window's parent for its
+// frame until the manager has announced one, invisible borders included).
 //
 // The action receives the frame's margins, never empty, and says whether it is done; until it is, each of those
 // events gives it another chance. Without a window manager there is no frame and the action never runs.
@@ -25,7 +26,7 @@ public:
     void attendre();
     [[nodiscard]] bool attend() const { return m_attend; }
 
-    // The frame's margins as the platform window knows them now: empty before the manager has told them.
+    // The frame's margins as the manager announces them now: empty before it has told them.
     [[nodiscard]] static QMargins marges(const QWidget* fenetre);
 
 protected:

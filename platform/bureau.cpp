@@ -3,6 +3,8 @@
 #include "bureaux11.h"
 
 #include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 
 Bureau& Bureau::courant() {
     static Bureau sansGestionnaire;
@@ -18,4 +20,8 @@ QEvent::Type Bureau::evenementCadre() {
 QEvent::Type Bureau::evenementClavier() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
+}
+
+QMargins Bureau::marges(const QWidget* fenetre) const {
+    return fenetre && fenetre->windowHandle() ? fenetre->windowHandle()->frameMargins() : QMargins();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QEvent>
+#include <QMargins>
+#include <QRect>
 
 class QWidget;
 
@@ -23,14 +25,24 @@ public:
     // Starts watching what the window manager does to the program's top-level windows (the two events above).
     virtual void suivreLeGestionnaire() {}
 
-    // Prepares a window that is about to be mapped so that the manager shows it in the state the program keeps for
-    // it: it starts minimised exactly when the window is minimised, and a maximised window brings its normal place and
-    // size along, for the manager to restore it there. To call as the window is shown, before it is mapped.
-    virtual void preparerAffichage(QWidget* /*fenetre*/) {}
+    // The margins of the frame the window manager draws around a top-level window, as the manager announces them:
+    // the visible frame, without the invisible borders some managers add around it for resizing; empty while the
+    // window has no frame (hidden, not yet framed, no manager).
+    [[nodiscard]] virtual QMargins marges(const QWidget* fenetre) const;
 
-    // Asks the window manager to keep the window out of the taskbar, its type staying that of an ordinary window. To
-    // call as the window is shown, before it is mapped: a manager drops the window's states when it is hidden.
-    virtual void horsDeLaBarreDesTaches(QWidget* /*fenetre*/) {}
+    // Prepares a window that is about to be mapped so that the manager shows it in the state the program keeps for
+    // it (QWidget::windowState(), which may differ from what the window system last said of the hidden window): it
+    // starts minimised exactly when the window is minimised, maximised or full-screen as it is, its icon name is its
+    // caption, and a minimised or
+    // maximised window brings its normal client rectangle along (placeNormale, in the program's pixels), for the
+    // manager to restore it there (Qt cannot place such a window without restoring it). To call as the window is
+    // shown, before it is mapped.
+    virtual void preparerAffichage(QWidget* /*fenetre*/, const QRect& /*placeNormale*/) {}
+
+    // Asks the window manager to list the window in its taskbar or to leave it out, its type staying that of an
+    // ordinary window; before the window is mapped (a manager drops a window's states when it is hidden) as well as
+    // while it is on the screen or minimised.
+    virtual void dansLaBarreDesTaches(QWidget* /*fenetre*/, bool /*oui*/) {}
 
     // Whether the window manager keeps a window out of its taskbar when asked to.
     [[nodiscard]] virtual bool barreDesTachesGeree() const { return false; }

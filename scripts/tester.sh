@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test, with no display needed: most on Qt's offscreen platform, and
 # those that need a real desktop (label "x11") on a virtual X server with a window manager that scripts/bureau_x.sh
-# starts for them and stops afterwards. Then builds a second time with AddressSanitizer and
-# UndefinedBehaviorSanitizer (in ./build-asan) and runs every test again under them, the same way.
+# starts for them and stops afterwards, once under openbox and once under metacity. Then builds a second time with
+# AddressSanitizer and UndefinedBehaviorSanitizer (in ./build-asan) and runs every test again under them, the same
+# way.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/preparer.sh"
@@ -13,7 +14,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 tester() { # tester BUILD_FOLDER
     ctest --test-dir "$1" --output-on-failure --timeout 600 --label-exclude x11
-    "$racine/scripts/bureau_x.sh" ctest --test-dir "$1" --output-on-failure --timeout 600 --label-regex x11
+    # The desktop tests under two window managers of different families, each on a desktop of its own.
+    for gestionnaire in openbox metacity; do
+        "$racine/scripts/bureau_x.sh" --gestionnaire "$gestionnaire" \
+            ctest --test-dir "$1" --output-on-failure --timeout 600 --label-regex x11
+    done
 }
 
 "$racine/scripts/construire.sh" "$racine/build"

@@ -84,6 +84,49 @@ inline bool etatAnnonce(const QWidget* fenetre, const char* etat) {
     return propriete(identifiant(fenetre), "_NET_WM_STATE").contains(atome(etat));
 }
 
+// The window manager's own account of whether the window is on the screen (1) or minimised (3) (WM_STATE).
+inline quint32 etatGestionnaire(const QWidget* fenetre) {
+    return propriete(identifiant(fenetre), "WM_STATE").value(0, 0);
+}
+
+// Restored, in Qt's account and in the manager's.
+inline bool restauree(const QWidget* fenetre) {
+    return fenetre->isVisible() && !fenetre->isMinimized() && etatGestionnaire(fenetre) == 1 &&
+           !etatAnnonce(fenetre, "_NET_WM_STATE_HIDDEN");
+}
+
+inline bool reduite(const QWidget* fenetre) {
+    return fenetre->isVisible() && fenetre->isMinimized() && etatGestionnaire(fenetre) == 3;
+}
+
+// Whether the manager lists the window among those it manages.
+inline bool listee(const QWidget* fenetre) {
+    return propriete(racine(), "_NET_CLIENT_LIST").contains(quint32(fenetre->winId()));
+}
+
+// The program's entries as a taskbar counts them: its windows that the manager lists and that do not ask to be left
+// out of the taskbar.
+inline QList<QWidget*> entreesDeLaBarre() {
+    QList<QWidget*> entrees;
+    const quint32 horsBarre = atome("_NET_WM_STATE_SKIP_TASKBAR");
+    for (const quint32 id : propriete(racine(), "_NET_CLIENT_LIST")) {
+        if (QWidget* fenetre = QWidget::find(id); fenetre && !propriete(id, "_NET_WM_STATE").contains(horsBarre)) {
+            entrees << fenetre;
+        }
+    }
+    return entrees;
+}
+
+// The whole program minimised from the welcome window, its other windows gone from the manager's list, then the
+// welcome window restored as a taskbar restores it.
+inline bool reduirePuisRamenerLeProgramme() {
+    minimiser(Ubienvenue);
+    const bool reduit = QTest::qWaitFor(
+        [] { return reduite(Ubienvenue) && !listee(Uaccueil) && !listee(Uinsertion) && !listee(Usuppression); }, 5000);
+    ramener(Ubienvenue);
+    return reduit && QTest::qWaitFor([] { return restauree(Ubienvenue); }, 5000);
+}
+
 // Runs xdotool with these arguments: real key presses, clicks and window requests, sent through the X server as a
 // keyboard, a mouse or a pager sends them. True once it has done all it was asked, within 10 s.
 inline bool xdotool(const QStringList& arguments) {
@@ -113,6 +156,15 @@ inline bool clic(QPoint ecran, int bouton) {
     }
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
                     QString::number(ecran.y()), QStringLiteral("click"), QString::number(bouton)});
+}
+
+// A real click at a point of a widget, once its window has settled where the server has it: the window manager may
+// still send the size the window had before its frame was known after the program corrected it, and Qt, which takes
+// the window for that size until the server's own account arrives, would place the point there. A click computed then
+// lands outside the window (a right-click on the desktop opens the manager's menu, which keeps the pointer and the
+// keyboard from every later test on that desktop).
+inline bool clic(const QWidget* widget, QPoint point, int bouton) {
+    return !cadreStable(widget->window()).isEmpty() && clic(widget->mapToGlobal(point), bouton);
 }
 
 } // namespace x11

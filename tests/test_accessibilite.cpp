@@ -1,5 +1,5 @@
-// What a screen reader finds in every window: a name for every control, and the texts of the grid's cells and of
-// the removal list's entries.
+// What a screen reader finds in every window: its caption, minimised too, a name for every control, and the texts of
+// the grid's cells and of the removal list's entries.
 
 #include "outilscommande.h"
 
@@ -56,6 +56,8 @@ private slots:
         QAccessibleInterface* racine = QAccessible::queryAccessibleInterface(f);
         QVERIFY(racine);
         QVERIFY(!racine->text(QAccessible::Name).isEmpty());
+        f->setWindowState(Qt::WindowMinimized); // a minimised window is named by its icon name: its caption
+        QCOMPARE(racine->text(QAccessible::Name), f->windowTitle());
         QStringList sansNom;
         int controles = 0;
         parcourir(racine, f->objectName(), sansNom, controles);

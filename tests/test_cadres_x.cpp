@@ -28,8 +28,7 @@ private slots:
         // The manager's own account of the frame it draws, once settled, and Qt's.
         QCOMPARE(x11::cadreStable(f), stockee);
         QCOMPARE(f->windowHandle()->frameGeometry(), stockee);
-        QVERIFY(f->geometry().width() < stockee.width());
-        QVERIFY(f->geometry().height() < stockee.height());
+        QVERIFY(f->geometry().height() < stockee.height()); // a title bar at least; side borders as the manager draws
         QCOMPARE(f->zoneDefilement()->horizontalScrollBar()->isVisible(), horizontale);
         QCOMPARE(f->zoneDefilement()->verticalScrollBar()->isVisible(), false);
         // Corrected once: a size the user gives the window stays, across hiding and showing.

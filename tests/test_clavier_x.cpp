@@ -42,7 +42,7 @@ QStringList menuDe(QWidget* widget, QPoint point) {
         lus = textes(ouvert);
         ouvert->close();
     });
-    if (!x11::clic(widget->mapToGlobal(point), 3)) {
+    if (!x11::clic(widget, point, 3)) {
         return {QStringLiteral("clic impossible")};
     }
     if (!QTest::qWaitFor([&menu] { return menu.ouvert(); }, 5000)) {
@@ -135,7 +135,7 @@ private slots:
         auto* quantite = controle<TEdit>(Uinsertion, "zs_quantite");
         quantite->clear();
         QGuiApplication::clipboard()->setText("12\r\nboîtes\n", QClipboard::Selection);
-        QVERIFY(x11::clic(quantite->mapToGlobal(quantite->rect().center()), 2));
+        QVERIFY(x11::clic(quantite, quantite->rect().center(), 2));
         QTRY_COMPARE(quantite->text(), QString("12 boîtes "));
     }
 

@@ -8,24 +8,6 @@
 
 namespace {
 
-constexpr quint32 etatNormal = 1; // WM_STATE as the manager sets it: NormalState, IconicState
-constexpr quint32 etatIconique = 3;
-
-// The manager's own account of whether the window is on the screen or minimised (WM_STATE).
-quint32 etatGestionnaire(const QWidget* fenetre) {
-    return x11::propriete(static_cast<xcb_window_t>(fenetre->winId()), "WM_STATE").value(0, 0);
-}
-
-// Restored, in Qt's account and in the manager's.
-bool restauree(const QWidget* fenetre) {
-    return fenetre->isVisible() && !fenetre->isMinimized() && etatGestionnaire(fenetre) == etatNormal &&
-           !x11::etatAnnonce(fenetre, "_NET_WM_STATE_HIDDEN");
-}
-
-bool reduite(const QWidget* fenetre) {
-    return fenetre->isVisible() && fenetre->isMinimized() && etatGestionnaire(fenetre) == etatIconique;
-}
-
 bool maximisee(const QWidget* fenetre) {
     return fenetre->isVisible() && fenetre->isMaximized() &&
            x11::etatAnnonce(fenetre, "_NET_WM_STATE_MAXIMIZED_HORZ") &&
@@ -34,33 +16,6 @@ bool maximisee(const QWidget* fenetre) {
 
 void cliquer(TForm* fenetre, const char* bouton) {
     QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
-}
-
-// The program's entries as a taskbar counts them: its windows that the manager lists and that do not ask to be left
-// out of the taskbar.
-QList<QWidget*> entreesDeLaBarre() {
-    QList<QWidget*> entrees;
-    const quint32 horsBarre = x11::atome("_NET_WM_STATE_SKIP_TASKBAR");
-    for (const quint32 id : x11::propriete(x11::racine(), "_NET_CLIENT_LIST")) {
-        if (QWidget* fenetre = QWidget::find(id); fenetre && !x11::propriete(id, "_NET_WM_STATE").contains(horsBarre)) {
-            entrees << fenetre;
-        }
-    }
-    return entrees;
-}
-
-bool listee(const QWidget* fenetre) {
-    return x11::propriete(x11::racine(), "_NET_CLIENT_LIST").contains(quint32(fenetre->winId()));
-}
-
-// The whole program minimised from the welcome window, every other window gone from the manager's list, then the
-// welcome window restored as a taskbar restores it.
-bool reduirePuisRamenerLeProgramme() {
-    x11::minimiser(Ubienvenue);
-    const bool reduit = QTest::qWaitFor(
-        [] { return reduite(Ubienvenue) && !listee(Uaccueil) && !listee(Uinsertion) && !listee(Usuppression); }, 5000);
-    x11::ramener(Ubienvenue);
-    return reduit && QTest::qWaitFor([] { return restauree(Ubienvenue); }, 5000);
 }
 
 } // namespace
@@ -100,7 +55,7 @@ private slots:
         } else {
             cliquer(f, "bt_quitter");
         }
-        QTRY_VERIFY(f->isHidden());
+        QTRY_VERIFY(f->isHidden() && !x11::listee(f)); // the manager done with it, as it is before a user can click
         cliquer(outils::fenetreParNom(ouvrant), bouton.constData());
         QTRY_VERIFY(maximisee(f));
         QTRY_COMPARE(x11::cadreAnnonce(f), ecran);
@@ -117,39 +72,39 @@ private slots:
         QVERIFY(outils::atteindre(Uinsertion));
         const QRect normal = x11::cadreStable(Uinsertion);
         x11::minimiser(Uinsertion);
-        QTRY_VERIFY(reduite(Uinsertion));
+        QTRY_VERIFY(x11::reduite(Uinsertion));
         x11::fermer(Uinsertion);
         QTRY_VERIFY(Uinsertion->isHidden());
         cliquer(Uaccueil, "bt_inserer");
-        QTRY_VERIFY(reduite(Uinsertion));
+        QTRY_VERIFY(x11::reduite(Uinsertion));
         x11::ramener(Uinsertion);
-        QTRY_VERIFY(restauree(Uinsertion));
+        QTRY_VERIFY(x11::restauree(Uinsertion));
 
-        QVERIFY(reduirePuisRamenerLeProgramme());
-        QTRY_VERIFY(restauree(Uaccueil) && restauree(Uinsertion));
+        QVERIFY(x11::reduirePuisRamenerLeProgramme());
+        QTRY_VERIFY(x11::restauree(Uaccueil) && x11::restauree(Uinsertion));
         QTRY_COMPARE(x11::cadreAnnonce(Uinsertion), normal);
-        QVERIFY(restauree(Uinsertion));
+        QVERIFY(x11::restauree(Uinsertion));
         QVERIFY(Usuppression->isHidden()); // it was not on the screen
     }
 
-    // A window minimised on its own has no taskbar entry to come back from: restoring the program brings it back
-    // restored, the others as they were (the home window maximised, restoring to its normal place).
+    // Restoring the program brings every window back as it was: the home window maximised (restoring to its normal
+    // place), the removal window minimised on its own minimised, with its own taskbar entry to come back from.
     void reduireToutRameneUneFenetreReduite() {
-        if (!x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR")) {
-            QSKIP("the window manager keeps every window in its taskbar");
-        }
         QVERIFY(outils::atteindre(Usuppression));
         const QRect normalAccueil = x11::cadreStable(Uaccueil);
         const QRect normalSuppression = x11::cadreStable(Usuppression);
         x11::maximiser(Uaccueil, true);
         QTRY_VERIFY(maximisee(Uaccueil));
         x11::minimiser(Usuppression);
-        QTRY_VERIFY(reduite(Usuppression));
+        QTRY_VERIFY(x11::reduite(Usuppression));
 
-        QVERIFY(reduirePuisRamenerLeProgramme());
-        QTRY_VERIFY(restauree(Usuppression) && maximisee(Uaccueil));
-        QTRY_COMPARE(x11::cadreAnnonce(Usuppression), normalSuppression);
+        QVERIFY(x11::reduirePuisRamenerLeProgramme());
+        QTRY_VERIFY(x11::reduite(Usuppression) && maximisee(Uaccueil));
+        QTRY_VERIFY(x11::entreesDeLaBarre().contains(Usuppression));
         QVERIFY(Uinsertion->isHidden());
+        x11::ramener(Usuppression);
+        QTRY_VERIFY(x11::restauree(Usuppression));
+        QTRY_COMPARE(x11::cadreAnnonce(Usuppression), normalSuppression);
         x11::maximiser(Uaccueil, false);
         QTRY_VERIFY(Uaccueil->isVisible() && !Uaccueil->isMaximized());
         QTRY_COMPARE(x11::cadreAnnonce(Uaccueil), normalAccueil);
@@ -162,12 +117,13 @@ private slots:
             QSKIP("the window manager keeps every window in its taskbar");
         }
         const auto toutesListees = [] {
-            return listee(Ubienvenue) && listee(Uaccueil) && listee(Uinsertion) && listee(Usuppression);
+            return x11::listee(Ubienvenue) && x11::listee(Uaccueil) && x11::listee(Uinsertion) &&
+                   x11::listee(Usuppression);
         };
         QVERIFY(outils::atteindre(Usuppression));
         QVERIFY(outils::activer(Uinsertion));
         QTRY_VERIFY(toutesListees());
-        QCOMPARE(entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
         for (const QWidget* f : std::initializer_list<const QWidget*>{Uaccueil, Uinsertion, Usuppression}) {
             const auto id = static_cast<xcb_window_t>(f->winId());
             QCOMPARE(x11::nomsAtomes(x11::propriete(id, "_NET_WM_WINDOW_TYPE")),
@@ -177,18 +133,19 @@ private slots:
         cliquer(Uinsertion, "bt_quitter");
         x11::fermer(Usuppression);
         QTRY_VERIFY(Uinsertion->isHidden() && Usuppression->isHidden());
-        QTRY_VERIFY(!listee(Uinsertion) && !listee(Usuppression));
+        QTRY_VERIFY(!x11::listee(Uinsertion) && !x11::listee(Usuppression));
         cliquer(Uaccueil, "bt_inserer");
         cliquer(Uaccueil, "bt_supprimer");
         QTRY_VERIFY(toutesListees());
-        QCOMPARE(entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
 
         x11::minimiser(Ubienvenue);
-        QTRY_VERIFY(reduite(Ubienvenue) && !listee(Uaccueil) && !listee(Uinsertion) && !listee(Usuppression));
-        QCOMPARE(entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QTRY_VERIFY(x11::reduite(Ubienvenue) && !x11::listee(Uaccueil) && !x11::listee(Uinsertion) &&
+                    !x11::listee(Usuppression));
+        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
         x11::ramener(Ubienvenue);
-        QTRY_VERIFY(toutesListees() && restauree(Uaccueil));
-        QCOMPARE(entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QTRY_VERIFY(toutesListees() && x11::restauree(Uaccueil));
+        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
     }
 };
 

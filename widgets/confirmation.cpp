@@ -2,12 +2,14 @@
 
 #include "attentecadre.h"
 #include "bureau.h"
+#include "moniteurs.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -37,12 +39,13 @@ void elargirJusquALaMoitieDeLEcran(QMessageBox& boite, const QString& question) 
 }
 
 // The question's own frame: a fixed-size dialog frame whose title bar offers only the close box, opened with its
-// outer frame centred on the screen, and brought back in front whenever one of the program's windows is activated
-// while it waits (a window manager may still let it be minimised or lowered).
+// outer frame centred on the monitor of the window that asked it, and brought back in front whenever one of the
+// program's windows is activated while it waits (a window manager may still let it be minimised or lowered).
 class BoiteQuestion : public QMessageBox {
 public:
     explicit BoiteQuestion(const QString& question)
-        : QMessageBox(QMessageBox::Warning, QStringLiteral("Avertissement"), question, QMessageBox::NoButton) {
+        : QMessageBox(QMessageBox::Warning, QStringLiteral("Avertissement"), question, QMessageBox::NoButton),
+          m_demandeur(QApplication::activeWindow()) {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
         // Centred again, once, when the frame's real measure comes.
@@ -59,7 +62,7 @@ protected:
             return; // back from minimised: it stays where it was
         }
         // Until the window manager tells the frame it draws, the program's windows' frames serve as its measure.
-        centrer(AttenteCadre::marges(QApplication::activeWindow()));
+        centrer(AttenteCadre::marges(m_demandeur));
         m_attenteCadre->attendre();
         qApp->installEventFilter(this);
     }
@@ -87,10 +90,12 @@ protected:
     }
 
 private:
-    // The frame's centre goes to the screen's; the position given is the frame's, even before the window manager
-    // has drawn the frame.
+    // The frame's centre goes to the centre of the asking window's monitor (the box's own screen when no window
+    // asked); the position given is the frame's, even before the window manager has drawn the frame.
     void centrer(const QMargins& marges) {
-        const QScreen* ecran = screen();
+        const QScreen* ecran =
+            m_demandeur ? moniteurs::ecranDe(m_demandeur->geometry().marginsAdded(AttenteCadre::marges(m_demandeur)))
+                        : screen();
         if (!ecran || !windowHandle()) {
             return;
         }
@@ -99,6 +104,7 @@ private:
         windowHandle()->setFramePosition(cadre.topLeft());
     }
 
+    QPointer<QWidget> m_demandeur;
     AttenteCadre* m_attenteCadre = nullptr;
 };
 

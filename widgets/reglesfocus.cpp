@@ -12,6 +12,7 @@
 ReglesFocus::ReglesFocus(QWidget* fenetre, QWidget* client, QScrollArea* zone)
     : QObject(fenetre), m_fenetre(fenetre), m_client(client), m_zone(zone) {
     connect(qApp, &QApplication::focusChanged, this, &ReglesFocus::changementFocus);
+    fenetre->installEventFilter(this);
 }
 
 void ReglesFocus::etablirOrdre() {
@@ -48,6 +49,18 @@ QWidget* ReglesFocus::controleDe(QWidget* widget) const {
 
 bool ReglesFocus::prendLesFleches(const QWidget* controle) {
     return !(qobject_cast<const QAbstractButton*>(controle) || qobject_cast<const TStaticText*>(controle));
+}
+
+// The window's first tab stop takes the focus as the window is first shown, unless the window has a focused control
+// already. Qt announces a change of focus only in the active window: the entry is handled here for a window that is
+// not active yet, and recognised as the same control when the window becomes active.
+void ReglesFocus::premierFocus() {
+    if (!m_fenetre->focusWidget()) {
+        deplacerFocus(true, true);
+    }
+    if (QWidget* focus = m_fenetre->focusWidget()) {
+        changementFocus(nullptr, focus);
+    }
 }
 
 void ReglesFocus::changementFocus(QWidget* /*ancien*/, QWidget* nouveau) {
@@ -94,6 +107,13 @@ void ReglesFocus::deplacerFocus(bool suivant, bool arretsSeulement) {
 }
 
 bool ReglesFocus::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == m_fenetre) {
+        if (event->type() == QEvent::Show && !m_dejaAffichee) {
+            m_dejaAffichee = true;
+            premierFocus();
+        }
+        return QObject::eventFilter(objet, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* controle = qobject_cast<QWidget*>(objet);
         const auto* touche = static_cast<QKeyEvent*>(event);

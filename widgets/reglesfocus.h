@@ -19,6 +19,9 @@ class QWidget;
 //    Down) or previous (Left, Up) control in the tab order, tab stop or not, wrapping around;
 //  - the entry handler of a control (OnEnter) runs when the focus comes to it from elsewhere in the window, including
 //    the window's first activation, but not when the window merely becomes active again with the focus still there.
+// The first focus is given as the window is first shown, whether the desktop then activates the window or not (a
+// Wayland compositor may give it no keyboard): the control's entry handler runs then, and not again when the window
+// becomes active with the focus still there.
 // The control given the focus is scrolled into view.
 class ReglesFocus : public QObject {
     Q_OBJECT
@@ -44,6 +47,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
+    void premierFocus();
     void changementFocus(QWidget* ancien, QWidget* nouveau);
     void deplacerFocus(bool suivant, bool arretsSeulement);
     [[nodiscard]] QWidget* controleDe(QWidget* widget) const;
@@ -54,5 +58,6 @@ private:
     QScrollArea* m_zone;
     QList<QWidget*> m_ordre;
     QPointer<QWidget> m_dernier;
+    bool m_dejaAffichee = false;
     std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_gestionnairesEntree;
 };

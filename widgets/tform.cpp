@@ -7,6 +7,7 @@
 #include "tlabel.h"
 #include "tstatictext.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPointer>
 #include <QScrollArea>
@@ -49,10 +50,20 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TForm::Show() {
     if (isHidden()) {
+        m_place.versLeMoniteurDe(QApplication::activeWindow());
         show(); // keeps the window state it had, minimised included
     }
     raise();
     activateWindow();
+}
+
+void TForm::setVisible(bool visible) {
+    if (visible) {
+        m_place.reprendreEtat();
+    } else {
+        m_place.retenir();
+    }
+    QWidget::setVisible(visible);
 }
 
 QList<std::function<void()>> TForm::preparation() {
@@ -106,6 +117,7 @@ QList<std::function<void()>> TForm::preparation() {
 void TForm::construire() {
     polices::appliquerHauteur(this);
     m_disposition = QRect(property("Left").toInt(), property("Top").toInt(), width(), height());
+    m_place = PlaceFenetre(this, m_disposition);
     deplacerControles();
     placerGraphiquesDessous();
     m_focus->etablirOrdre();
@@ -122,6 +134,9 @@ bool TForm::event(QEvent* e) {
         if (static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "FontHeight") {
             polices::appliquerHauteur(this);
         }
+        break;
+    case QEvent::WindowTitleChange:
+        setWindowIconText(windowTitle());
         break;
     case QEvent::Polish:
         // Just before the window is first shown: a window that stays hidden measures no text.
@@ -193,8 +208,9 @@ bool TForm::focusNextPrevChild(bool next) {
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) {
-        Bureau::courant().preparerAffichage(this); // shown by the program: not mapped yet
+    if (!event->spontaneous()) { // shown by the program: not mapped yet
+        m_place.appliquer();
+        Bureau::courant().preparerAffichage(this, m_place.client());
     }
     if (m_premiereApparition) {
         m_premiereApparition = false;
@@ -205,10 +221,9 @@ void TForm::showEvent(QShowEvent* event) {
 // The stored size is the outer size, frame and title bar included: corrected once, when the frame is first known.
 // Without a window manager there is no frame and the client area keeps the stored size.
 bool TForm::compenserCadre(const QMargins& marges) {
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        return false; // the manager sizes the window itself for now
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return false; // the manager sizes the window itself for now; Qt would restore it to place it
     }
-    resize(m_disposition.size() - QSize(marges.left() + marges.right(), marges.top() + marges.bottom()));
-    move(m_disposition.topLeft());
+    m_place.cadreConnu(marges);
     return true;
 }

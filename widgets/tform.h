@@ -1,5 +1,6 @@
 #pragma once
 
+#include "placefenetre.h"
 #include "reglesfocus.h"
 
 #include <QList>
@@ -15,7 +16,8 @@ class QScrollArea;
 // stored fonts, sets the tab order and the stored place. Labels are sized to their captions
 // when the window is about to be shown for the first time, or prepared for it (preparation()):
 // building a hidden window measures no text.
-// The focus rules are those of ReglesFocus; the stored outer size is corrected once the frame is known.
+// The focus rules are those of ReglesFocus; the stored outer size is corrected once the frame is known, and a window
+// shown again comes back where it was (PlaceFenetre). Its icon name, which a minimised window shows, is its caption.
 //
 // Layout conventions read by construire():
 //  - on the window: dynamic properties "Left" and "Top" (outer top-left corner on screen),
@@ -28,9 +30,11 @@ class TForm : public QWidget {
 public:
     explicit TForm(QWidget* parent = nullptr);
 
-    // Makes the window visible as it was when hidden (not restoring a minimised one),
-    // raises it and makes it the active window.
+    // Makes the window visible as it was when hidden (not restoring a minimised one), on the monitor of the
+    // program's active window, raises it and makes it the active window.
     void Show();
+    // Hiding keeps the place and the state the window comes back in.
+    void setVisible(bool visible) override;
 
     // The stored outer place and size.
     [[nodiscard]] QRect dispositionStockee() const { return m_disposition; }
@@ -81,5 +85,6 @@ private:
     ReglesFocus* m_focus = nullptr;
     AttenteCadre* m_attenteCadre = nullptr;
     QRect m_disposition;
+    PlaceFenetre m_place{this, {}};
     bool m_premiereApparition = true;
 };

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -22,15 +23,48 @@ void ecrireEtatInitial(const QWidget* fenetre) {
     x11::ecrirePropriete(id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, indications);
 }
 
+// The states the manager maps the window in (EWMH), as the program keeps them: Qt adds those it knows of to the
+// window's own when it maps it, and may have taken the hidden window for restored when a manager dropped them as it
+// took the window off the screen.
+void ecrireEtatsAnnonces(const QWidget* fenetre) {
+    const xcb_atom_t nom = x11::atome("_NET_WM_STATE");
+    const xcb_window_t id = x11::identifiant(fenetre);
+    const Qt::WindowStates etat = fenetre->windowState();
+    const std::pair<const char*, bool> etats[] = {
+        {"_NET_WM_STATE_HIDDEN", bool(etat & Qt::WindowMinimized)},
+        {"_NET_WM_STATE_MAXIMIZED_HORZ", bool(etat & Qt::WindowMaximized)},
+        {"_NET_WM_STATE_MAXIMIZED_VERT", bool(etat & Qt::WindowMaximized)},
+        {"_NET_WM_STATE_FULLSCREEN", bool(etat & Qt::WindowFullScreen)},
+    };
+    QList<quint32> atomes = x11::propriete(id, nom, XCB_ATOM_ATOM);
+    for (const auto& [etatEwmh, present] : etats) {
+        const xcb_atom_t atome = x11::atome(etatEwmh);
+        atomes.removeAll(atome);
+        if (present) {
+            atomes << atome;
+        }
+    }
+    x11::ecrirePropriete(id, nom, XCB_ATOM_ATOM, atomes);
+}
+
 // The manager keeps a window's normal place and size, to restore it to, from where the window was when it was mapped
-// maximised. Qt maps a window hidden while maximised at its screen-wide size: the normal place is given back first.
-// A single screen's pixels: the client rectangle scaled by the window's pixel ratio.
-void placerALaPositionNormale(const QWidget* fenetre) {
-    const QRect normale = fenetre->normalGeometry();
+// minimised or maximised. Qt maps a window hidden while maximised at its screen-wide size, and where a manager moved a
+// window as it took it off the screen, it is mapped there: the normal place is given back first.
+// A single screen's pixels: the program's rectangle scaled by the window's pixel ratio.
+void placerALaPositionNormale(const QWidget* fenetre, const QRect& normale) {
     const qreal ratio = fenetre->devicePixelRatioF();
     x11::configurer(x11::identifiant(fenetre),
                     QRect(int(std::lround(normale.x() * ratio)), int(std::lround(normale.y() * ratio)),
                           int(std::lround(normale.width() * ratio)), int(std::lround(normale.height() * ratio))));
+}
+
+// The name a taskbar or a window list shows for a minimised window (ICCCM): Qt writes only the EWMH one.
+void ecrireNomDIcone(const QWidget* fenetre) {
+    const QString nom = fenetre->windowIconText();
+    const bool latin1 = std::all_of(nom.cbegin(), nom.cend(), [](QChar c) { return c.unicode() < 0x100; });
+    const QByteArray octets = latin1 ? nom.toLatin1() : nom.toUtf8();
+    x11::ecrireTexte(x11::identifiant(fenetre), XCB_ATOM_WM_ICON_NAME,
+                     latin1 ? xcb_atom_t(XCB_ATOM_STRING) : x11::atome("UTF8_STRING"), octets);
 }
 
 // Qt reads the frame margins again when _NET_FRAME_EXTENTS changes but tells the widgets nothing, and it drops the
@@ -86,29 +120,60 @@ void BureauX11::suivreLeGestionnaire() {
     }
 }
 
-void BureauX11::preparerAffichage(QWidget* fenetre) {
+QMargins BureauX11::marges(const QWidget* fenetre) const {
+    if (!fenetre->windowHandle() || !x11::gereParLeGestionnaire("_NET_FRAME_EXTENTS")) {
+        return Bureau::marges(fenetre);
+    }
+    // Qt takes the window's parent for its frame until the manager has announced the frame: with a manager that
+    // draws invisible borders around the visible frame, that is not the frame the user sees.
+    const QList<quint32> extents = x11::propriete(x11::identifiant(fenetre), "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4) {
+        return {};
+    }
+    const qreal ratio = fenetre->devicePixelRatioF();
+    const auto logique = [ratio](quint32 pixels) {
+        return int(std::lround(pixels / ratio));
+    };
+    return {logique(extents[0]), logique(extents[2]), logique(extents[1]), logique(extents[3])};
+}
+
+void BureauX11::preparerAffichage(QWidget* fenetre, const QRect& placeNormale) {
     if (!fenetre->isWindow()) {
         return;
     }
     ecrireEtatInitial(fenetre);
-    if (fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        placerALaPositionNormale(fenetre);
+    ecrireEtatsAnnonces(fenetre);
+    ecrireNomDIcone(fenetre);
+    if (fenetre->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen) &&
+        placeNormale.isValid()) {
+        placerALaPositionNormale(fenetre, placeNormale);
     }
     x11::envoyer();
 }
 
-void BureauX11::horsDeLaBarreDesTaches(QWidget* fenetre) {
+void BureauX11::dansLaBarreDesTaches(QWidget* fenetre, bool oui) {
     if (!fenetre->isWindow()) {
         return;
     }
-    // Qt adds its own states to those the window carries when it maps it.
     const xcb_atom_t etat = x11::atome("_NET_WM_STATE");
     const xcb_atom_t horsBarre = x11::atome("_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_window_t id = x11::identifiant(fenetre);
-    if (!x11::propriete(id, etat, XCB_ATOM_ATOM).contains(horsBarre)) {
-        x11::ajouterAPropriete(id, etat, XCB_ATOM_ATOM, horsBarre);
-        x11::envoyer();
+    // Before the window is mapped, its own property: Qt adds its states to those the window carries when it maps it.
+    QList<quint32> etats = x11::propriete(id, etat, XCB_ATOM_ATOM);
+    if (etats.contains(horsBarre) == oui) {
+        etats.removeAll(horsBarre);
+        if (!oui) {
+            etats << horsBarre;
+        }
+        x11::ecrirePropriete(id, etat, XCB_ATOM_ATOM, etats);
     }
+    // Once the manager has it (on the screen or minimised), the manager changes the state when asked.
+    const QList<quint32> etatGestionnaire = x11::propriete(id, "WM_STATE");
+    if (!etatGestionnaire.isEmpty() && etatGestionnaire[0] != 0) { // not withdrawn
+        enum : quint32 { Retirer = 0, Ajouter = 1, SourceApplication = 1 };
+        x11::demanderAuGestionnaire(id, "_NET_WM_STATE", {oui ? Retirer : Ajouter, horsBarre, 0, SourceApplication});
+    }
+    x11::envoyer();
 }
 
 bool BureauX11::barreDesTachesGeree() const {

@@ -6,7 +6,8 @@
 class BureauX11 : public Bureau {
 public:
     void suivreLeGestionnaire() override;
-    void preparerAffichage(QWidget* fenetre) override;
-    void horsDeLaBarreDesTaches(QWidget* fenetre) override;
+    [[nodiscard]] QMargins marges(const QWidget* fenetre) const override;
+    void preparerAffichage(QWidget* fenetre, const QRect& placeNormale) override;
+    void dansLaBarreDesTaches(QWidget* fenetre, bool oui) override;
     [[nodiscard]] bool barreDesTachesGeree() const override;
 };

@@ -68,6 +68,24 @@ void ajouterAPropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, qu
     xcb_change_property(connexion(), XCB_PROP_MODE_APPEND, fenetre, nom, type, 32, 1, &valeur);
 }
 
+QByteArray texte(xcb_window_t fenetre, xcb_atom_t nom) {
+    xcb_connection_t* c = connexion();
+    QByteArray octets;
+    xcb_get_property_reply_t* reponse =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fenetre, nom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
+    if (reponse && reponse->format == 8) {
+        octets = QByteArray(static_cast<const char*>(xcb_get_property_value(reponse)),
+                            xcb_get_property_value_length(reponse));
+    }
+    std::free(reponse);
+    return octets;
+}
+
+void ecrireTexte(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QByteArray& octets) {
+    xcb_change_property(connexion(), XCB_PROP_MODE_REPLACE, fenetre, nom, type, 8, static_cast<uint32_t>(octets.size()),
+                        octets.constData());
+}
+
 bool gereParLeGestionnaire(const char* nom) {
     return propriete(racine(), "_NET_SUPPORTED").contains(atome(nom));
 }

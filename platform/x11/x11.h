@@ -28,6 +28,9 @@ namespace x11 {
 [[nodiscard]] QList<quint32> propriete(xcb_window_t fenetre, const char* nom);
 void ecrirePropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QList<quint32>& valeurs);
 void ajouterAPropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, quint32 valeur);
+// An 8-bit text property of a window (names), and writing one.
+[[nodiscard]] QByteArray texte(xcb_window_t fenetre, xcb_atom_t nom);
+void ecrireTexte(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QByteArray& octets);
 
 // Whether the window manager says it supports an EWMH hint or state (_NET_SUPPORTED).
 [[nodiscard]] bool gereParLeGestionnaire(const char* nom);

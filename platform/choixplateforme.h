@@ -1,0 +1,14 @@
+#pragma once
+
+// The windowing platform Qt runs the program on, chosen before the application object exists: Qt reads the choice as
+// it starts.
+//
+// Where an X server is reachable (DISPLAY, as Xwayland offers it in the Wayland sessions of GNOME and Plasma), the
+// program runs on X11: there it keeps its windows at their stored places and sizes, their frames and its single
+// taskbar entry, none of which a Wayland client may ask for. Wayland comes next, for a session without X, and alone
+// where there is no X server at all. A platform the user chose (QT_QPA_PLATFORM, -platform) stands.
+namespace choixplateforme {
+
+void appliquer();
+
+} // namespace choixplateforme

@@ -1,0 +1,277 @@
+#pragma once
+
+// The real program (the Commande file the build makes) started as a process on the desktop test's X server, and
+// watched from a connection of the test's own: its windows found by caption, clicks on their buttons as a user makes
+// them (xdotool, through the server), and what the server tells of the windows' end, in the order it happens.
+
+#include <QMap>
+#include <QProcess>
+#include <QRect>
+#include <QTest>
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/types.h>
+
+namespace programme {
+
+// The four windows by their captions, in their creation order.
+inline const QString bienvenue = QStringLiteral("Bienvenue sur le programme de gestion de commande de films");
+inline const QString accueil = QStringLiteral("Acceuil du bon de commande");
+inline const QString insertion = QStringLiteral("Remplir la commande de films");
+inline const QString suppression = QStringLiteral("Supprimer un film de la liste de commande");
+
+// Buttons by their stored rectangles in their window's client area.
+struct Bouton {
+    QString fenetre;
+    QRect rectangle;
+};
+inline const Bouton suivant{bienvenue, {568, 448, 129, 33}};
+inline const Bouton remplir{accueil, {224, 312, 129, 41}};
+inline const Bouton supprimerAccueil{accueil, {360, 312, 129, 41}};
+inline const Bouton retourSuppression{suppression, {480, 376, 129, 33}};
+inline const Bouton retourInsertion{insertion, {424, 344, 129, 33}};
+inline const Bouton supprimer{suppression, {176, 352, 129, 33}};
+inline const Bouton inserer{insertion, {352, 192, 129, 33}};
+// The first order line's name cell in the home window's grid (under the header row), to make it the current row.
+inline const Bouton premiereLigne{accueil, {10, 67, 135, 24}};
+
+class Lance {
+public:
+    // What the server told of one of the program's windows.
+    struct Fait {
+        enum Genre { Retiree, Detruite } genre; // unmapped (off the screen), destroyed
+        QString fenetre;
+        bool operator==(const Fait&) const = default;
+    };
+
+    // The program started with that environment; avantLancement runs in the new process before the program starts.
+    explicit Lance(QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment(),
+                   std::function<void()> avantLancement = {})
+        : m_connexion(xcb_connect(nullptr, nullptr), xcb_disconnect) {
+        m_racine = xcb_setup_roots_iterator(xcb_get_setup(m_connexion.get())).data->root;
+        m_processus.setProcessEnvironment(environnement);
+        if (avantLancement) {
+            m_processus.setChildProcessModifier(avantLancement);
+        }
+        m_processus.start(QStringLiteral(COMMANDE_PROGRAMME), QStringList());
+    }
+    ~Lance() {
+        if (m_processus.state() != QProcess::NotRunning) {
+            m_processus.kill();
+            m_processus.waitForFinished();
+        }
+    }
+    Lance(const Lance&) = delete;
+    Lance& operator=(const Lance&) = delete;
+
+    QProcess& processus() { return m_processus; }
+
+    // Waits until the program's window of that caption is on the screen and in place; from then on, what the server
+    // tells of its end is kept.
+    [[nodiscard]] bool attendreFenetre(const QString& titre) {
+        QRect derniere;
+        int stable = 0;
+        return QTest::qWaitFor(
+            [&] {
+                lireEvenements();
+                const xcb_window_t fenetre = chercher(titre);
+                const QRect place = fenetre ? placeALEcran(fenetre) : QRect();
+                stable = (!place.isEmpty() && place == derniere) ? stable + 1 : 0;
+                derniere = place;
+                if (stable < 4) {
+                    return false;
+                }
+                if (!m_fenetres.contains(titre)) {
+                    const uint32_t masque = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                    xcb_change_window_attributes(m_connexion.get(), fenetre, XCB_CW_EVENT_MASK, &masque);
+                    xcb_flush(m_connexion.get());
+                    m_fenetres.insert(titre, fenetre);
+                }
+                return true;
+            },
+            20000);
+    }
+
+    // Whether the program's window of that caption is on the screen now.
+    [[nodiscard]] bool ouverte(const QString& titre) {
+        const xcb_window_t fenetre = chercher(titre);
+        return fenetre && !placeALEcran(fenetre).isEmpty();
+    }
+
+    // A click in the middle of the button, once its window is there and active (above the program's others).
+    [[nodiscard]] bool cliquer(const Bouton& bouton) {
+        if (!attendreFenetre(bouton.fenetre) ||
+            !QTest::qWaitFor([&] { return active() == m_fenetres.value(bouton.fenetre); }, 20000)) {
+            return false;
+        }
+        const QPoint point = placeALEcran(m_fenetres.value(bouton.fenetre)).topLeft() + bouton.rectangle.center();
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x()),
+                                                  QString::number(point.y()), QStringLiteral("click"), "1"});
+        return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit &&
+               xdotool.exitCode() == 0;
+    }
+
+    // Types a text on the keyboard into the active window, once it is the program's window of that caption.
+    [[nodiscard]] bool taper(const QString& titre, const QString& texte) {
+        if (!attendreFenetre(titre) || !QTest::qWaitFor([&] { return active() == m_fenetres.value(titre); }, 20000)) {
+            return false;
+        }
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), "20", texte});
+        return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit &&
+               xdotool.exitCode() == 0;
+    }
+
+    // Sends a signal to the program; what the server tells from then on is kept apart from what came before.
+    void signaler(int numero) {
+        lireEvenements();
+        m_faits.clear();
+        ::kill(pid_t(m_processus.processId()), numero);
+    }
+    void oublierLesFaits() {
+        lireEvenements();
+        m_faits.clear();
+    }
+
+    // Waits for the process to end, reading what the server tells meanwhile.
+    [[nodiscard]] bool attendreFin() {
+        const bool fini = QTest::qWaitFor(
+            [&] {
+                lireEvenements();
+                return m_processus.state() == QProcess::NotRunning;
+            },
+            20000);
+        QTest::qWait(100); // what the server sent as the process ended
+        lireEvenements();
+        return fini;
+    }
+
+    [[nodiscard]] const QList<Fait>& faits() const { return m_faits; }
+
+private:
+    xcb_window_t active() { return propriete32(m_racine, "_NET_ACTIVE_WINDOW").value(0); }
+
+    // The program's window of that caption, by the window manager's list of managed windows.
+    xcb_window_t chercher(const QString& titre) {
+        for (const uint32_t fenetre : propriete32(m_racine, "_NET_CLIENT_LIST")) {
+            if (propriete32(fenetre, "_NET_WM_PID").value(0) == uint32_t(m_processus.processId()) &&
+                texte(fenetre, "_NET_WM_NAME") == titre) {
+                return fenetre;
+            }
+        }
+        return XCB_WINDOW_NONE;
+    }
+
+    // Where the window's client area lies on the screen; empty while it is not on the screen.
+    QRect placeALEcran(xcb_window_t fenetre) {
+        xcb_connection_t* c = m_connexion.get();
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributs(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenetre), nullptr), free);
+        if (!attributs || attributs->map_state != XCB_MAP_STATE_VIEWABLE) {
+            return {};
+        }
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometrie(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, fenetre), nullptr), free);
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> origine(
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, fenetre, m_racine, 0, 0), nullptr), free);
+        if (!geometrie || !origine) {
+            return {};
+        }
+        return {origine->dst_x, origine->dst_y, geometrie->width, geometrie->height};
+    }
+
+    void lireEvenements() {
+        while (xcb_generic_event_t* evenement = xcb_poll_for_event(m_connexion.get())) {
+            const auto genre = evenement->response_type & 0x7f;
+            if (genre == XCB_UNMAP_NOTIFY) {
+                noter(Fait::Retiree, reinterpret_cast<xcb_unmap_notify_event_t*>(evenement)->window);
+            } else if (genre == XCB_DESTROY_NOTIFY) {
+                noter(Fait::Detruite, reinterpret_cast<xcb_destroy_notify_event_t*>(evenement)->window);
+            }
+            free(evenement);
+        }
+    }
+    void noter(Fait::Genre genre, xcb_window_t fenetre) {
+        const QString titre = m_fenetres.key(fenetre);
+        if (!titre.isEmpty()) {
+            m_faits.append({genre, titre});
+        }
+    }
+
+    xcb_atom_t atome(const char* nom) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reponse(
+            xcb_intern_atom_reply(m_connexion.get(), xcb_intern_atom(m_connexion.get(), 0, uint16_t(strlen(nom)), nom),
+                                  nullptr),
+            free);
+        return reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    QList<uint32_t> propriete32(xcb_window_t fenetre, const char* nom) {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reponse(
+            xcb_get_property_reply(m_connexion.get(),
+                                   xcb_get_property(m_connexion.get(), 0, fenetre, atome(nom), XCB_ATOM_ANY, 0, 4096),
+                                   nullptr),
+            free);
+        QList<uint32_t> valeurs;
+        if (reponse && reponse->format == 32) {
+            const auto* debut = static_cast<const uint32_t*>(xcb_get_property_value(reponse.get()));
+            valeurs = QList<uint32_t>(debut, debut + xcb_get_property_value_length(reponse.get()) / 4);
+        }
+        return valeurs;
+    }
+    QString texte(xcb_window_t fenetre, const char* nom) {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reponse(
+            xcb_get_property_reply(m_connexion.get(),
+                                   xcb_get_property(m_connexion.get(), 0, fenetre, atome(nom), XCB_ATOM_ANY, 0, 4096),
+                                   nullptr),
+            free);
+        if (!reponse || reponse->format != 8) {
+            return {};
+        }
+        return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reponse.get())),
+                                 xcb_get_property_value_length(reponse.get()));
+    }
+
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connexion;
+    xcb_window_t m_racine = XCB_WINDOW_NONE;
+    QProcess m_processus;
+    QMap<QString, xcb_window_t> m_fenetres; // those watched
+    QList<Fait> m_faits;
+};
+
+// What the server told of the windows' end, in a few words: the windows taken off the screen before the first was
+// destroyed (in no particular order), then those destroyed, in order.
+inline QString resume(const QList<Lance::Fait>& faits) {
+    QStringList retirees;
+    QStringList detruites;
+    for (const Lance::Fait& fait : faits) {
+        if (fait.genre == Lance::Fait::Retiree && detruites.isEmpty()) {
+            retirees << fait.fenetre;
+        } else {
+            detruites << (fait.genre == Lance::Fait::Retiree ? QStringLiteral("off the screen: ") : QString()) +
+                             fait.fenetre;
+        }
+    }
+    retirees.sort();
+    return QStringLiteral("off the screen first: %1; then destroyed: %2")
+        .arg(retirees.join(QStringLiteral(", ")), detruites.join(QStringLiteral(", ")));
+}
+
+// The end the program's end steps give: every window off the screen before the first is destroyed, then all destroyed
+// in the reverse of their creation order. A program killed on the spot leaves the server to destroy its windows
+// instead, each taken off the screen as it is destroyed, in an order of the server's.
+inline QString finDuProgramme() {
+    QList<Lance::Fait> faits;
+    for (const QString& fenetre : {bienvenue, accueil, insertion, suppression}) {
+        faits.append({Lance::Fait::Retiree, fenetre});
+    }
+    for (const QString& fenetre : {suppression, insertion, accueil, bienvenue}) {
+        faits.append({Lance::Fait::Detruite, fenetre});
+    }
+    return resume(faits);
+}
+
+} // namespace programme

@@ -1,0 +1,87 @@
+// A window minimised on its own under a real window manager: it has a taskbar entry of its own for as long as it is
+// minimised and a name there, its caption; its button raises it and it stays minimised; restoring the program brings
+// it back minimised, as it was.
+
+#include "outilsx11.h"
+
+namespace {
+
+void cliquer(TForm* fenetre, const char* bouton) {
+    QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
+}
+
+// The program's taskbar entries, in no particular order.
+QSet<QWidget*> entrees() {
+    const QList<QWidget*> liste = x11::entreesDeLaBarre();
+    return {liste.cbegin(), liste.cend()};
+}
+
+} // namespace
+
+class TestReductionX : public outils::TestFenetresX {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        TestFenetresX::initTestCase();
+        if (!x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR")) {
+            QSKIP("the window manager keeps every window in its taskbar");
+        }
+    }
+
+    void uneEntreeTantQueReduite() {
+        QVERIFY(outils::atteindre(Uinsertion));
+        QTRY_COMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
+
+        x11::minimiser(Uinsertion);
+        QTRY_VERIFY(x11::reduite(Uinsertion));
+        QTRY_COMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
+        const auto id = static_cast<xcb_window_t>(Uinsertion->winId());
+        QCOMPARE(x11::texte(id, x11::atome("_NET_WM_ICON_NAME")), QByteArray("Remplir la commande de films"));
+        QCOMPARE(x11::texte(id, XCB_ATOM_WM_ICON_NAME), QByteArray("Remplir la commande de films"));
+
+        // Its button raises it; it stays minimised, with its entry.
+        cliquer(Uaccueil, "bt_inserer");
+        QTest::qWait(200);
+        QVERIFY(x11::reduite(Uinsertion));
+        QCOMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
+
+        // Restored from its entry: the entry goes.
+        x11::ramener(Uinsertion);
+        QTRY_VERIFY(x11::restauree(Uinsertion));
+        QTRY_COMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
+
+        // Closed while minimised, it has none; shown again by its button, minimised, it has one again.
+        x11::minimiser(Uinsertion);
+        QTRY_VERIFY(x11::reduite(Uinsertion));
+        x11::fermer(Uinsertion);
+        QTRY_VERIFY(Uinsertion->isHidden() && !x11::listee(Uinsertion));
+        QCOMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
+        cliquer(Uaccueil, "bt_inserer");
+        QTRY_VERIFY(x11::reduite(Uinsertion));
+        QTRY_COMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
+    }
+
+    // The program minimised: one entry, the welcome window's; restored: the window minimised on its own comes back
+    // minimised with its entry, the others as they were.
+    void leProgrammeRameneLaFenetreReduite() {
+        QVERIFY(outils::atteindre(Uinsertion));
+        const QRect cadre = x11::cadreStable(Uinsertion);
+        x11::minimiser(Uinsertion);
+        QTRY_VERIFY(x11::reduite(Uinsertion));
+
+        x11::minimiser(Ubienvenue);
+        QTRY_VERIFY(x11::reduite(Ubienvenue) && !x11::listee(Uaccueil) && !x11::listee(Uinsertion));
+        QCOMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
+        x11::ramener(Ubienvenue);
+        QTRY_VERIFY(x11::restauree(Ubienvenue) && x11::restauree(Uaccueil) && x11::reduite(Uinsertion));
+        QTRY_COMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
+
+        x11::ramener(Uinsertion);
+        QTRY_VERIFY(x11::restauree(Uinsertion));
+        QTRY_COMPARE(x11::cadreAnnonce(Uinsertion), cadre);
+    }
+};
+
+COMMANDE_TEST_MAIN(TestReductionX)
+#include "test_reduction_x.moc"
