@@ -7,6 +7,10 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace {
+constexpr int AttenteApresPremierePeintureMs = 60;
+} // namespace
+
 PreparationFenetres::PreparationFenetres(TForm* premiere, const QList<TForm*>& fenetres, QObject* parent)
     : QObject(parent), m_premiere(premiere) {
     for (TForm* fenetre : fenetres) {
@@ -20,16 +24,20 @@ bool PreparationFenetres::eventFilter(QObject* objet, QEvent* event) {
     if (event->type() == QEvent::Paint && objet->isWidgetType() && m_premiere &&
         static_cast<QWidget*>(objet)->window() == m_premiere) {
         QCoreApplication::instance()->removeEventFilter(this);
-        // After the whole of that first paint.
-        QTimer::singleShot(0, this, &PreparationFenetres::pieceSuivante);
+        // A moment after that first paint: the X server is still taking in the window's picture, and the first native
+        // window created meanwhile (it sends the program's icon) would wait for it, holding the event loop.
+        QTimer::singleShot(AttenteApresPremierePeintureMs, this, &PreparationFenetres::pieceSuivante);
     }
     return QObject::eventFilter(objet, event);
 }
 
 void PreparationFenetres::pieceSuivante() {
     if (m_enCours && !m_enCours->isVisible() && !m_pieces.isEmpty()) {
-        const std::function<void()> piece = m_pieces.takeFirst();
-        piece();
+        if (!m_pieces.first()()) {
+            QTimer::singleShot(1, this, &PreparationFenetres::pieceSuivante); // without keeping the loop busy
+            return;
+        }
+        m_pieces.removeFirst();
     } else {
         m_pieces.clear();
         m_enCours = nullptr;

@@ -34,8 +34,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(avecLaPlatefor
     m_titre = titreDepuisFichier(applicationFilePath());
     boiteerreur::definirTitre(m_titre);
 
+    // The window icon goes to the desktop with each window as it is created, converted and copied at every size it
+    // has (twice over, as Qt sets it), and waits for the X server to read it: sizes up to 64 pixels, what taskbars
+    // and window lists draw. Larger icons (a launcher's, a software centre's) come from the menu entry's icon files.
     QIcon icone;
-    for (const int taille : {16, 32, 48, 64, 128, 256}) {
+    for (const int taille : {16, 32, 48, 64}) {
         icone.addFile(QStringLiteral(":/images/icone-%1.png").arg(taille), QSize(taille, taille));
     }
     setWindowIcon(icone);

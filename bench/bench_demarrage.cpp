@@ -9,7 +9,9 @@
 // On the X server each launch of the program goes on after its first paint: SUIVANT, REMPLIR and SUPPRIMER are
 // clicked and the time from the click to the end of the first paint of the window shown is taken, for its first and
 // its second showing. Each first showing (the median over the launches) is bound to one frame at 60 Hz
-// (PremiereApparitionMaximaleMs).
+// (PremiereApparitionMaximaleMs). Other launches of the program wait, after that paint, until its hidden windows are
+// prepared, taking each turn of its event loop meanwhile: the longest turn (the median over the launches) is what a
+// click or a key could wait then, bound AttenteMaximaleMs.
 //
 // Prints, each with its bound, the same picture check and the ratio offscreen, then the same picture check, the
 // ratio ("startup ratio (X server)") and the first showings on the X server. Optional argument: the number of
@@ -39,6 +41,7 @@ namespace {
 
 constexpr double RapportMaximal = 1.10;
 constexpr double PremiereApparitionMaximaleMs = 16.7; // one frame at 60 Hz
+constexpr double AttenteMaximaleMs = 5.0;             // what a click may wait while the hidden windows are prepared
 constexpr int LancementsMinimum = 21;
 
 struct Lancement {
@@ -265,5 +268,25 @@ int main(int argc, char** argv) {
         const std::string figure = std::string("first show, ") + fenetre + " (ms, X server)";
         tenu = bornes::auPlus(figure, ms, PremiereApparitionMaximaleMs, 1) && tenu;
     }
+
+    std::vector<double> plusLongsTours;
+    std::vector<double> preparations;
+    for (int i = 0; i < lancements; ++i) {
+        const auto l = banc.lancer(x, dossier.filePath(QStringLiteral("bench_demarrage_programme")),
+                                   {QStringLiteral("--attentes")});
+        if (!l || l->apparitionsMs.size() != 2) {
+            std::fprintf(stderr, "the program did not report its preparation\n");
+            return 2;
+        }
+        plusLongsTours.push_back(l->apparitionsMs[0]);
+        preparations.push_back(l->apparitionsMs[1]);
+    }
+    std::printf("  the hidden windows prepared after the first paint (medians of %d launches): %.1f ms in all, its "
+                "longest turn of the event loop %.1f ms (longest of all launches %.1f ms)\n",
+                lancements, mediane(preparations), mediane(plusLongsTours),
+                *std::max_element(plusLongsTours.begin(), plusLongsTours.end()));
+    tenu =
+        bornes::auPlus("longest wait while preparing (ms, X server)", mediane(plusLongsTours), AttenteMaximaleMs, 1) &&
+        tenu;
     return tenu ? 0 : 1;
 }

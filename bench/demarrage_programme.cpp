@@ -5,12 +5,18 @@
 // paint of the window it shows is taken; each window is then closed by its QUITTER and shown again by the same
 // button, for its second showing. It prints one more line, the six times in nanoseconds: home, home again, entry,
 // entry again, removal, removal again.
+//
+// With the argument --attentes it waits, after that paint, for the hidden windows to be prepared, and takes each turn
+// of the event loop meanwhile: a chain of zero-time timers that runs once per turn, each preparation piece running
+// between two of its links. It prints one more line: the longest turn in nanoseconds (as long as a click or a key
+// would wait), then the whole preparation's time.
 
 #include "accueil.h"
 #include "bienvenue.h"
 #include "ensemblefenetres.h"
 #include "insertion.h"
 #include "premierepeinture.h"
+#include "preparationfenetres.h"
 #include "suppresion.h"
 #include "tapplication.h"
 
@@ -18,6 +24,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -89,15 +96,50 @@ private:
     std::size_t m_prochaine = 0;
 };
 
+// The turns of the event loop from the first paint to the end of the preparation.
+class Attentes {
+public:
+    explicit Attentes(const PreparationFenetres* preparation) : m_preparation(preparation) {}
+
+    void commencer() {
+        m_debut = m_dernier = premierepeinture::maintenantNs();
+        QTimer::singleShot(0, [this] { tour(); });
+    }
+
+private:
+    void tour() {
+        const qint64 maintenant = premierepeinture::maintenantNs();
+        m_plusLong = std::max(m_plusLong, maintenant - m_dernier);
+        m_dernier = maintenant;
+        if (m_preparation->finie()) {
+            std::printf("%lld %lld\n", static_cast<long long>(m_plusLong),
+                        static_cast<long long>(maintenant - m_debut));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        QTimer::singleShot(0, [this] { tour(); });
+    }
+
+    const PreparationFenetres* m_preparation;
+    qint64 m_debut = 0;
+    qint64 m_dernier = 0;
+    qint64 m_plusLong = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     const bool apparitions = argc > 1 && std::strcmp(argv[1], "--apparitions") == 0;
+    const bool attentes = argc > 1 && std::strcmp(argv[1], "--attentes") == 0;
     TApplication application(argc, argv);
     const EnsembleFenetres fenetres(application);
     Apparitions suite;
+    Attentes tours(fenetres.findChild<PreparationFenetres*>());
     if (apparitions) {
         premierepeinture::guetter(Ubienvenue, [&suite] { suite.suivante(); });
+    } else if (attentes) {
+        premierepeinture::guetter(Ubienvenue, [&tours] { tours.commencer(); });
     } else {
         premierepeinture::guetter(Ubienvenue);
     }

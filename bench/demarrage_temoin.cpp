@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     const QString tahoma = QStringLiteral("Tahoma");
     const QString msSansSerif = QStringLiteral("MS Sans Serif");
     QIcon icone;
-    for (const int taille : {16, 32, 48, 64, 128, 256}) {
+    for (const int taille : {16, 32, 48, 64}) { // the program's window icon
         icone.addFile(QStringLiteral(":/images/icone-%1.png").arg(taille), QSize(taille, taille));
     }
     QApplication::setWindowIcon(icone);

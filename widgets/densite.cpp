@@ -10,12 +10,16 @@ QString densite::doubleTaille(const QString& chemin) {
 }
 
 QPixmap densite::pixmapPour(const QString& chemin, qreal ratio) {
+    return QPixmap::fromImage(imagePour(chemin, ratio));
+}
+
+QImage densite::imagePour(const QString& chemin, qreal ratio) {
     const QString double_ = doubleTaille(chemin);
     if (ratio <= 1 || !QFile::exists(double_))
-        return QPixmap(chemin);
-    QPixmap image(double_);
+        return QImage(chemin);
+    QImage image(double_);
     if (image.isNull())
-        return QPixmap(chemin);
+        return QImage(chemin);
     image.setDevicePixelRatio(2);
     if (ratio != 2) {
         const QSizeF logique = image.deviceIndependentSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -14,5 +15,7 @@ namespace densite {
 // twice-size drawing, otherwise that drawing, brought smoothly to the ratio when it is not 2. Its logical size
 // (size / devicePixelRatio) is always the picture's own size.
 [[nodiscard]] QPixmap pixmapPour(const QString& chemin, qreal ratio);
+// The same picture decoded as an image, which any thread may do (a pixmap is made in the event loop's thread only).
+[[nodiscard]] QImage imagePour(const QString& chemin, qreal ratio);
 
 } // namespace densite

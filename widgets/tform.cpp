@@ -66,32 +66,40 @@ void TForm::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-QList<std::function<void()>> TForm::preparation() {
+QList<TForm::PiecePreparation> TForm::preparation() {
     if (!m_premiereApparition) {
         return {};
     }
-    QList<std::function<void()>> pieces;
+    QList<PiecePreparation> pieces;
     const auto controles = m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The pictures decode in threads of their own meanwhile, and are taken up last, once decoded.
+    QList<QPointer<TImage>> images;
     for (QWidget* controle : controles) {
         if (auto* image = qobject_cast<TImage*>(controle)) {
-            pieces << [image = QPointer<TImage>(image)] {
-                if (image) {
-                    image->charger();
-                }
-            };
+            images << image;
         }
     }
+    pieces << [images] {
+        for (const QPointer<TImage>& image : images) {
+            if (image) {
+                image->decoderEnFond();
+            }
+        }
+        return true;
+    };
     for (QWidget* controle : controles) {
         pieces << [controle = QPointer<QWidget>(controle)] {
             if (controle) {
                 controle->ensurePolished();
                 (void)QFontMetrics(controle->font()).horizontalAdvance(QLatin1Char('0'));
             }
+            return true;
         };
     }
     pieces << [this] {
         ensurePolished();
         layout()->activate();
+        return true;
     };
     // A picture's first drawing costs what any later one does; a text's loads its glyphs.
     for (QWidget* controle : controles) {
@@ -104,12 +112,25 @@ QList<std::function<void()>> TForm::preparation() {
                 dessin.setDevicePixelRatio(controle->devicePixelRatio());
                 controle->render(&dessin);
             }
+            return true;
+        };
+    }
+    for (const QPointer<TImage>& image : images) {
+        pieces << [image] {
+            if (image && !image->decodee()) {
+                return false;
+            }
+            if (image) {
+                image->charger();
+            }
+            return true;
         };
     }
     pieces << [this] {
         if (isHidden()) {
             (void)winId();
         }
+        return true;
     };
     return pieces;
 }

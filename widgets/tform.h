@@ -45,12 +45,15 @@ public:
     [[nodiscard]] const QList<QWidget*>& ordreTabulation() const { return m_focus->ordre(); }
 
     // What a first showing does before the window can paint, cut into pieces to run ahead of it while the program
-    // waits for the user, a few milliseconds each (the longest: decoding a picture, and creating the native window,
-    // which sends the program's icon to the desktop): each picture decoded, the style of each control and the font
-    // of its texts, the window's own polish (which sizes its labels) and layout, each control drawn once out of
-    // sight, which loads the glyphs of its texts, and the native window. Nothing once the window has been shown:
-    // showing did it all.
-    [[nodiscard]] QList<std::function<void()>> preparation();
+    // waits for the user, a few milliseconds each (the longest: creating the native window, which sends the
+    // program's icon to the desktop): the pictures' decoding started in threads of their own, the style of each
+    // control and the font of its texts, the window's own polish (which sizes its labels) and layout, each control
+    // drawn once out of sight, which loads the glyphs of its texts, each picture taken up once decoded, and the
+    // native window.
+    // Nothing once the window has been shown: showing did it all.
+    // A piece says whether it is done; one that waits for a picture decoding in its thread says no, to be run again.
+    using PiecePreparation = std::function<bool()>;
+    [[nodiscard]] QList<PiecePreparation> preparation();
 
     // Entry handler (OnEnter): runs when the focus comes to the control from elsewhere in
     // this window, including the window's first activation, but not when the window merely

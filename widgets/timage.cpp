@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 
+#include <chrono>
+
 TImage::TImage(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
@@ -13,6 +15,7 @@ TImage::TImage(QWidget* parent) : QLabel(parent) {
 void TImage::setPicture(const QString& chemin) {
     m_chemin = chemin;
     m_densiteChargee = 0;
+    m_decodage = {}; // a decoding of the picture before is no longer wanted (its end is waited for)
     clear();
     if (isVisible()) {
         charger();
@@ -24,12 +27,37 @@ void TImage::showEvent(QShowEvent* e) {
     QLabel::showEvent(e);
 }
 
+void TImage::decoderEnFond() {
+    const qreal ratio = devicePixelRatioF();
+    if (m_chemin.isEmpty() || m_densiteChargee == ratio || m_decodage.valid()) {
+        return;
+    }
+    m_densiteDecodage = ratio;
+    m_decodage =
+        std::async(std::launch::async, [chemin = m_chemin, ratio] { return densite::imagePour(chemin, ratio); });
+}
+
+bool TImage::decodee() const {
+    return !m_decodage.valid() || m_decodage.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void TImage::charger() {
     const qreal ratio = devicePixelRatioF();
     if (m_chemin.isEmpty() || m_densiteChargee == ratio) {
         return;
     }
+    QImage image;
+    if (m_decodage.valid()) {
+        const qreal densite = m_densiteDecodage;
+        image = m_decodage.get();
+        if (densite != ratio) {
+            image = QImage(); // decoded for another screen than the one the window came up on
+        }
+    }
+    if (image.isNull()) {
+        image = densite::imagePour(m_chemin, ratio);
+    }
     m_densiteChargee = ratio;
     // On a high-density screen, the picture drawn at twice its size; it still covers its own size in the layout.
-    setPixmap(densite::pixmapPour(m_chemin, ratio));
+    setPixmap(QPixmap::fromImage(std::move(image)));
 }
