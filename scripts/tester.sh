@@ -12,12 +12,13 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# ctest, a test whose only fault was LeakSanitizer's own crash at its end run once more (scripts/ctest_sanitiseurs.sh).
 tester() { # tester BUILD_FOLDER
-    ctest --test-dir "$1" --output-on-failure --timeout 600 --label-exclude x11
+    bash "$racine/scripts/ctest_sanitiseurs.sh" "$1" --output-on-failure --timeout 600 --label-exclude x11
     # The desktop tests under two window managers of different families, each on a desktop of its own.
     for gestionnaire in openbox metacity; do
         "$racine/scripts/bureau_x.sh" --gestionnaire "$gestionnaire" \
-            ctest --test-dir "$1" --output-on-failure --timeout 600 --label-regex x11
+            bash "$racine/scripts/ctest_sanitiseurs.sh" "$1" --output-on-failure --timeout 600 --label-regex x11
     done
 }
 
