@@ -8,7 +8,8 @@
 #include <QProcess>
 #include <QRect>
 #include <QTest>
-#include <xcb/xcb.h>
+
+#include "x11.h"
 
 #include <csignal>
 #include <functional>
@@ -49,9 +50,7 @@ public:
 
     // The program started with that environment; avantLancement runs in the new process before the program starts.
     explicit Lance(QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment(),
-                   std::function<void()> avantLancement = {})
-        : m_connexion(xcb_connect(nullptr, nullptr), xcb_disconnect) {
-        m_racine = xcb_setup_roots_iterator(xcb_get_setup(m_connexion.get())).data->root;
+                   std::function<void()> avantLancement = {}) {
         m_processus.setProcessEnvironment(environnement);
         if (avantLancement) {
             m_processus.setChildProcessModifier(avantLancement);
@@ -85,9 +84,7 @@ public:
                     return false;
                 }
                 if (!m_fenetres.contains(titre)) {
-                    const uint32_t masque = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-                    xcb_change_window_attributes(m_connexion.get(), fenetre, XCB_CW_EVENT_MASK, &masque);
-                    xcb_flush(m_connexion.get());
+                    m_serveur.suivre(fenetre);
                     m_fenetres.insert(titre, fenetre);
                 }
                 return true;
@@ -153,46 +150,24 @@ public:
     [[nodiscard]] const QList<Fait>& faits() const { return m_faits; }
 
 private:
-    xcb_window_t active() { return propriete32(m_racine, "_NET_ACTIVE_WINDOW").value(0); }
+    xcb_window_t active() { return m_serveur.propriete(m_serveur.racine(), "_NET_ACTIVE_WINDOW").value(0); }
 
     // The program's window of that caption, by the window manager's list of managed windows.
     xcb_window_t chercher(const QString& titre) {
-        for (const uint32_t fenetre : propriete32(m_racine, "_NET_CLIENT_LIST")) {
-            if (propriete32(fenetre, "_NET_WM_PID").value(0) == uint32_t(m_processus.processId()) &&
-                texte(fenetre, "_NET_WM_NAME") == titre) {
+        for (const quint32 fenetre : m_serveur.propriete(m_serveur.racine(), "_NET_CLIENT_LIST")) {
+            if (m_serveur.propriete(fenetre, "_NET_WM_PID").value(0) == quint32(m_processus.processId()) &&
+                QString::fromUtf8(m_serveur.texte(fenetre, "_NET_WM_NAME")) == titre) {
                 return fenetre;
             }
         }
         return XCB_WINDOW_NONE;
     }
 
-    // Where the window's client area lies on the screen; empty while it is not on the screen.
-    QRect placeALEcran(xcb_window_t fenetre) {
-        xcb_connection_t* c = m_connexion.get();
-        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributs(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenetre), nullptr), free);
-        if (!attributs || attributs->map_state != XCB_MAP_STATE_VIEWABLE) {
-            return {};
-        }
-        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometrie(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, fenetre), nullptr), free);
-        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> origine(
-            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, fenetre, m_racine, 0, 0), nullptr), free);
-        if (!geometrie || !origine) {
-            return {};
-        }
-        return {origine->dst_x, origine->dst_y, geometrie->width, geometrie->height};
-    }
+    QRect placeALEcran(xcb_window_t fenetre) { return m_serveur.placeALEcran(fenetre); }
 
     void lireEvenements() {
-        while (xcb_generic_event_t* evenement = xcb_poll_for_event(m_connexion.get())) {
-            const auto genre = evenement->response_type & 0x7f;
-            if (genre == XCB_UNMAP_NOTIFY) {
-                noter(Fait::Retiree, reinterpret_cast<xcb_unmap_notify_event_t*>(evenement)->window);
-            } else if (genre == XCB_DESTROY_NOTIFY) {
-                noter(Fait::Detruite, reinterpret_cast<xcb_destroy_notify_event_t*>(evenement)->window);
-            }
-            free(evenement);
+        for (const x11::Observateur::Fin& fin : m_serveur.fins()) {
+            noter(fin.detruite ? Fait::Detruite : Fait::Retiree, fin.fenetre);
         }
     }
     void noter(Fait::Genre genre, xcb_window_t fenetre) {
@@ -202,41 +177,7 @@ private:
         }
     }
 
-    xcb_atom_t atome(const char* nom) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reponse(
-            xcb_intern_atom_reply(m_connexion.get(), xcb_intern_atom(m_connexion.get(), 0, uint16_t(strlen(nom)), nom),
-                                  nullptr),
-            free);
-        return reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-    QList<uint32_t> propriete32(xcb_window_t fenetre, const char* nom) {
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reponse(
-            xcb_get_property_reply(m_connexion.get(),
-                                   xcb_get_property(m_connexion.get(), 0, fenetre, atome(nom), XCB_ATOM_ANY, 0, 4096),
-                                   nullptr),
-            free);
-        QList<uint32_t> valeurs;
-        if (reponse && reponse->format == 32) {
-            const auto* debut = static_cast<const uint32_t*>(xcb_get_property_value(reponse.get()));
-            valeurs = QList<uint32_t>(debut, debut + xcb_get_property_value_length(reponse.get()) / 4);
-        }
-        return valeurs;
-    }
-    QString texte(xcb_window_t fenetre, const char* nom) {
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reponse(
-            xcb_get_property_reply(m_connexion.get(),
-                                   xcb_get_property(m_connexion.get(), 0, fenetre, atome(nom), XCB_ATOM_ANY, 0, 4096),
-                                   nullptr),
-            free);
-        if (!reponse || reponse->format != 8) {
-            return {};
-        }
-        return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reponse.get())),
-                                 xcb_get_property_value_length(reponse.get()));
-    }
-
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connexion;
-    xcb_window_t m_racine = XCB_WINDOW_NONE;
+    x11::Observateur m_serveur;
     QProcess m_processus;
     QMap<QString, xcb_window_t> m_fenetres; // those watched
     QList<Fait> m_faits;

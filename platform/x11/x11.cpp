@@ -6,18 +6,55 @@
 
 namespace x11 {
 
+namespace {
+
+// The primitives on any connection: Qt's, or an observer's own.
+xcb_atom_t atomeSur(xcb_connection_t* c, const char* nom) {
+    xcb_intern_atom_reply_t* reponse =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(nom)), nom), nullptr);
+    const xcb_atom_t resultat = reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reponse);
+    return resultat;
+}
+
+QList<quint32> proprieteSur(xcb_connection_t* c, xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type) {
+    QList<quint32> valeurs;
+    xcb_get_property_reply_t* reponse =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fenetre, nom, type, 0, 1024), nullptr);
+    if (reponse && reponse->format == 32) {
+        const auto* donnees = static_cast<const quint32*>(xcb_get_property_value(reponse));
+        const int n = xcb_get_property_value_length(reponse) / 4;
+        valeurs = QList<quint32>(donnees, donnees + n);
+    }
+    std::free(reponse);
+    return valeurs;
+}
+
+QByteArray texteSur(xcb_connection_t* c, xcb_window_t fenetre, xcb_atom_t nom) {
+    QByteArray octets;
+    xcb_get_property_reply_t* reponse =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fenetre, nom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
+    if (reponse && reponse->format == 8) {
+        octets = QByteArray(static_cast<const char*>(xcb_get_property_value(reponse)),
+                            xcb_get_property_value_length(reponse));
+    }
+    std::free(reponse);
+    return octets;
+}
+
+xcb_window_t racineDe(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+} // namespace
+
 xcb_connection_t* connexion() {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
 xcb_atom_t atome(const char* nom) {
-    xcb_connection_t* c = connexion();
-    xcb_intern_atom_reply_t* reponse =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(nom)), nom), nullptr);
-    const xcb_atom_t resultat = reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reponse);
-    return resultat;
+    return atomeSur(connexion(), nom);
 }
 
 QStringList nomsAtomes(const QList<quint32>& atomes) {
@@ -34,7 +71,7 @@ QStringList nomsAtomes(const QList<quint32>& atomes) {
 }
 
 xcb_window_t racine() {
-    return xcb_setup_roots_iterator(xcb_get_setup(connexion())).data->root;
+    return racineDe(connexion());
 }
 
 xcb_window_t identifiant(const QWidget* fenetre) {
@@ -42,17 +79,7 @@ xcb_window_t identifiant(const QWidget* fenetre) {
 }
 
 QList<quint32> propriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type) {
-    xcb_connection_t* c = connexion();
-    QList<quint32> valeurs;
-    xcb_get_property_reply_t* reponse =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, fenetre, nom, type, 0, 1024), nullptr);
-    if (reponse && reponse->format == 32) {
-        const auto* donnees = static_cast<const quint32*>(xcb_get_property_value(reponse));
-        const int n = xcb_get_property_value_length(reponse) / 4;
-        valeurs = QList<quint32>(donnees, donnees + n);
-    }
-    std::free(reponse);
-    return valeurs;
+    return proprieteSur(connexion(), fenetre, nom, type);
 }
 
 QList<quint32> propriete(xcb_window_t fenetre, const char* nom) {
@@ -69,16 +96,7 @@ void ajouterAPropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, qu
 }
 
 QByteArray texte(xcb_window_t fenetre, xcb_atom_t nom) {
-    xcb_connection_t* c = connexion();
-    QByteArray octets;
-    xcb_get_property_reply_t* reponse =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, fenetre, nom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
-    if (reponse && reponse->format == 8) {
-        octets = QByteArray(static_cast<const char*>(xcb_get_property_value(reponse)),
-                            xcb_get_property_value_length(reponse));
-    }
-    std::free(reponse);
-    return octets;
+    return texteSur(connexion(), fenetre, nom);
 }
 
 void ecrireTexte(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QByteArray& octets) {
@@ -122,6 +140,61 @@ xcb_window_t fenetreDuClavier() {
 
 void envoyer() {
     xcb_flush(connexion());
+}
+
+Observateur::Observateur() : m_connexion(xcb_connect(nullptr, nullptr)), m_racine(racineDe(m_connexion)) {}
+
+Observateur::~Observateur() {
+    xcb_disconnect(m_connexion);
+}
+
+QList<quint32> Observateur::propriete(xcb_window_t fenetre, const char* nom) const {
+    return proprieteSur(m_connexion, fenetre, atomeSur(m_connexion, nom), XCB_GET_PROPERTY_TYPE_ANY);
+}
+
+QByteArray Observateur::texte(xcb_window_t fenetre, const char* nom) const {
+    return texteSur(m_connexion, fenetre, atomeSur(m_connexion, nom));
+}
+
+QRect Observateur::placeALEcran(xcb_window_t fenetre) const {
+    xcb_connection_t* c = m_connexion;
+    xcb_get_window_attributes_reply_t* attributs =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenetre), nullptr);
+    const bool visible = attributs && attributs->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributs);
+    if (!visible) {
+        return {};
+    }
+    xcb_get_geometry_reply_t* geometrie = xcb_get_geometry_reply(c, xcb_get_geometry(c, fenetre), nullptr);
+    xcb_translate_coordinates_reply_t* origine =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, fenetre, m_racine, 0, 0), nullptr);
+    QRect place;
+    if (geometrie && origine) {
+        place = QRect(origine->dst_x, origine->dst_y, geometrie->width, geometrie->height);
+    }
+    std::free(geometrie);
+    std::free(origine);
+    return place;
+}
+
+void Observateur::suivre(xcb_window_t fenetre) {
+    const uint32_t masque = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connexion, fenetre, XCB_CW_EVENT_MASK, &masque);
+    xcb_flush(m_connexion);
+}
+
+QList<Observateur::Fin> Observateur::fins() {
+    QList<Fin> lues;
+    while (xcb_generic_event_t* evenement = xcb_poll_for_event(m_connexion)) {
+        const auto genre = evenement->response_type & 0x7f;
+        if (genre == XCB_UNMAP_NOTIFY) {
+            lues.append({reinterpret_cast<xcb_unmap_notify_event_t*>(evenement)->window, false});
+        } else if (genre == XCB_DESTROY_NOTIFY) {
+            lues.append({reinterpret_cast<xcb_destroy_notify_event_t*>(evenement)->window, true});
+        }
+        std::free(evenement);
+    }
+    return lues;
 }
 
 } // namespace x11

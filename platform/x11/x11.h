@@ -48,4 +48,33 @@ void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QLi
 // Sends what was asked to the server.
 void envoyer();
 
+// A connection of its own to the X server, beside Qt's: to watch another program's windows as the server sees them
+// (the desktop tests that launch the real program).
+class Observateur {
+public:
+    Observateur();
+    ~Observateur();
+    Observateur(const Observateur&) = delete;
+    Observateur& operator=(const Observateur&) = delete;
+
+    [[nodiscard]] xcb_window_t racine() const { return m_racine; }
+    [[nodiscard]] QList<quint32> propriete(xcb_window_t fenetre, const char* nom) const;
+    [[nodiscard]] QByteArray texte(xcb_window_t fenetre, const char* nom) const;
+    // Where a window's client area lies on the screen; empty while it is not on the screen.
+    [[nodiscard]] QRect placeALEcran(xcb_window_t fenetre) const;
+
+    // From now on the server tells when that window leaves the screen or is destroyed.
+    void suivre(xcb_window_t fenetre);
+    struct Fin {
+        xcb_window_t fenetre;
+        bool detruite; // else taken off the screen
+    };
+    // What the server told of the windows followed since the last call, in order.
+    [[nodiscard]] QList<Fin> fins();
+
+private:
+    xcb_connection_t* m_connexion;
+    xcb_window_t m_racine;
+};
+
 } // namespace x11
