@@ -48,9 +48,9 @@ void TImage::charger() {
     }
     QImage image;
     if (m_decodage.valid()) {
-        const qreal densite = m_densiteDecodage;
+        const qreal ratioDecode = m_densiteDecodage;
         image = m_decodage.get();
-        if (densite != ratio) {
+        if (ratioDecode != ratio) {
             image = QImage(); // decoded for another screen than the one the window came up on
         }
     }
