@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Runs a command while a screen reader listens: Orca on the X server in DISPLAY (that scripts/bureau_x.sh gives),
+# with what it needs beside it, all started here and stopped by their process ids when the command ends, whatever its
+# outcome: a D-Bus session bus of its own, the accessibility bus (at-spi-bus-launcher, which starts the AT-SPI
+# registry), and speech-dispatcher, whose speech goes nowhere (a module that says nothing, sound to libao's null
+# driver). Orca writes every utterance to its debug log; the command finds that log's path in COMMANDE_ORCA_JOURNAL.
+#   bash scripts/lecteur_ecran.sh COMMAND [ARGUMENTS...]
+# A Qt 6 program started by the command is seen by Orca: the accessibility bus says a screen reader is on
+# (ScreenReaderEnabled), as a desktop does when the user turns one on, which is what Qt reads at start-up.
+set -euo pipefail
+
+if [ -z "${DISPLAY:-}" ]; then
+    echo "lecteur_ecran: Orca demande un serveur X (DISPLAY)" >&2
+    exit 1
+fi
+
+dossier=$(mktemp -d)
+pids=() # in the order started; stopped in the reverse order
+arreter_processus() { # SIGTERM, then SIGKILL if it has not ended within 2 s
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 20); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+arreter() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        arreter_processus "${pids[i]}"
+    done
+    rm -rf "$dossier"
+}
+trap arreter EXIT
+trap 'exit 130' INT TERM
+
+attendre() { # attendre DESCRIPTION CONDITION...: up to 20 s
+    local description=$1
+    shift
+    for _ in $(seq 200); do
+        if "$@"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "lecteur_ecran: $description ne répond pas" >&2
+    for journal in "$dossier"/*.log; do
+        echo "--- $journal" >&2
+        tail -n 30 "$journal" >&2
+    done
+    exit 1
+}
+
+# Everything the reader and its helpers keep or read goes to this folder: settings, runtime files, logs. Orca speaks
+# in the C locale's English: its own words (roles, states) are then the same on every machine; the program's texts
+# stay as the program gives them.
+export HOME="$dossier/maison" XDG_RUNTIME_DIR="$dossier/execution" XDG_CONFIG_HOME="$dossier/maison/.config"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export LANG=C.UTF-8 LANGUAGE= LC_ALL=
+unset AT_SPI_BUS_ADDRESS
+
+# The session bus, which the accessibility bus is found through.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dossier/bus" 2>"$dossier/dbus.log" &
+pids+=($!)
+attendre "le bus de session" test -s "$dossier/bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dossier/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# The accessibility bus, started now rather than on a first request, and saying that a screen reader is on.
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 --screen-reader=1 >"$dossier/atspi.log" 2>&1 &
+pids+=($!)
+bus_accessibilite() { # once the launcher owns its name (asking the bus itself would have it start another one)
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+attendre "le bus d'accessibilité" bus_accessibilite
+
+# Speech that goes nowhere: a module that runs `true` for every text, and libao's null driver for the sound the
+# dispatcher opens anyway.
+mkdir -p "$dossier/parole/modules"
+cat >"$dossier/parole/speechd.conf" <<'FIN'
+AddModule "silence" "sd_generic" "silence.conf"
+DefaultModule silence
+AudioOutputMethod "libao"
+LogLevel 3
+FIN
+cat >"$dossier/parole/modules/silence.conf" <<'FIN'
+GenericExecuteSynth "true"
+AddVoice "en" "MALE1" "en"
+FIN
+echo "default_driver=null" >"$HOME/.libao"
+speech-dispatcher --run-single --timeout 0 --config-dir "$dossier/parole" --communication-method unix_socket \
+    --socket-path "$dossier/parole.sock" --log-dir "$dossier" >"$dossier/speechd.log" 2>&1 &
+pids+=($!)
+attendre "speech-dispatcher" test -S "$dossier/parole.sock"
+export SPEECHD_ADDRESS="unix_socket:$dossier/parole.sock"
+
+# Orca, with settings of its own (none of the user's), its debug log kept here; ready once it has announced itself.
+# Orca writes that log through a buffer of its own that it never empties while it runs; its customisation file (read
+# once the log is open) has each line written as it comes, so that the command reads what Orca said as it says it.
+export COMMANDE_ORCA_JOURNAL="$dossier/orca.log"
+mkdir -p "$dossier/orca"
+cat >"$dossier/orca/orca-customizations.py" <<'FIN'
+from orca import debug
+if debug.debugFile:
+    debug.debugFile.reconfigure(line_buffering=True)
+FIN
+orca --user-prefs "$dossier/orca" --debug-file "$COMMANDE_ORCA_JOURNAL" --disable braille,braille-monitor,key-echo \
+    >"$dossier/orca-sortie.log" 2>&1 &
+pids+=($!)
+attendre "Orca" grep -qs "SPEECH OUTPUT: .Screen reader on.." "$COMMANDE_ORCA_JOURNAL"
+
+"$@"

@@ -1,0 +1,86 @@
+#pragma once
+
+// What the screen reader says, read from its debug log as it writes it: Orca, which scripts/lecteur_ecran.sh starts
+// beside the desktop and whose log it names in COMMANDE_ORCA_JOURNAL, writes a line "SPEECH OUTPUT: '…'" for every
+// utterance, whatever becomes of the sound.
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+
+namespace outils {
+
+class JournalOrca {
+public:
+    // The log that the environment names; not ouvert() when none does.
+    JournalOrca() : m_fichier(qEnvironmentVariable("COMMANDE_ORCA_JOURNAL")) {
+        if (!m_fichier.fileName().isEmpty() && m_fichier.open(QIODevice::ReadOnly)) {
+            m_fichier.seek(m_fichier.size()); // what was said before this object is not this test's
+        }
+    }
+
+    [[nodiscard]] bool ouvert() const { return m_fichier.isOpen(); }
+
+    // Waits until the utterances since the last call that heard or forgot contain these parts, in this order (each part
+    // within an utterance, several parts possibly in one); what was said up to the last part is then used up. True
+    // when they came within 10 s; else what was said meanwhile is in dit().
+    [[nodiscard]] bool attendre(const QStringList& parties) {
+        return QTest::qWaitFor([&] { return chercher(parties); }, 10000);
+    }
+
+    // Forgets what was said until now: what comes next is what a key pressed from now on made it say.
+    void oublier() {
+        lire();
+        m_paroles.clear();
+    }
+
+    // What was said since the last part heard, one utterance per line.
+    [[nodiscard]] QString dit() const { return m_paroles.join(QLatin1Char('\n')); }
+
+private:
+    bool chercher(const QStringList& parties) {
+        lire();
+        qsizetype utterance = 0;
+        qsizetype depuis = 0; // within that utterance
+        for (const QString& partie : parties) {
+            bool trouvee = false;
+            for (; utterance < m_paroles.size(); ++utterance, depuis = 0) {
+                const qsizetype ici = m_paroles[utterance].indexOf(partie, depuis);
+                if (ici >= 0) {
+                    depuis = ici + partie.size();
+                    trouvee = true;
+                    break;
+                }
+            }
+            if (!trouvee) {
+                return false;
+            }
+        }
+        m_paroles.remove(0, utterance + 1);
+        return true;
+    }
+
+    // The utterances of the lines written since the last reading; a line not yet finished is left for the next.
+    void lire() {
+        static const QRegularExpression parole(QStringLiteral("SPEECH OUTPUT: '(.*)'( voice=\\S+)? ?\\{.*\\}$"));
+        m_reste += m_fichier.readAll();
+        const qsizetype fin = m_reste.lastIndexOf('\n');
+        if (fin < 0) {
+            return;
+        }
+        for (const QByteArray& ligne : m_reste.left(fin).split('\n')) {
+            const QRegularExpressionMatch trouve = parole.match(QString::fromUtf8(ligne).trimmed());
+            if (trouve.hasMatch()) {
+                m_paroles << trouve.captured(1);
+            }
+        }
+        m_reste.remove(0, fin + 1);
+    }
+
+    QFile m_fichier;
+    QByteArray m_reste; // the start of a line still being written
+    QStringList m_paroles;
+};
+
+} // namespace outils
