@@ -43,7 +43,7 @@ void TUsuppression::bt_supprimerClick() {
         return; // the header row, which names no line
     }
     const QString question = QString::fromStdString(QuestionSuppression(commande.tableau(), row));
-    if (!confirmation::demander(question)) {
+    if (!confirmation::demander(question, this)) {
         return;
     }
     commande.SupprimerLigne(row);

@@ -9,6 +9,7 @@
 #include "boiteerreur.h"
 #include "confirmation.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,10 +27,12 @@ struct Dialogue {
     QString titre;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QString texte;
+    QString description; // what a screen reader is given, however much of the text shows
     Qt::TextFormat format = Qt::AutoText;
     QStringList boutons; // captions from left to right
     QString focus;       // caption of the button that has the focus
     bool modal = false;
+    const QWidget* fenetre = nullptr; // the window it belongs to
 };
 
 inline Dialogue lireDialogue(const QMessageBox& boite) {
@@ -50,6 +53,10 @@ inline Dialogue lireDialogue(const QMessageBox& boite) {
         lu.focus = focus->text();
     }
     lu.modal = boite.isModal();
+    lu.fenetre = boite.parentWidget();
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QMessageBox*>(&boite))) {
+        lu.description = accessible->text(QAccessible::Description);
+    }
     return lu;
 }
 

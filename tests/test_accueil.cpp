@@ -52,18 +52,20 @@ private slots:
         QCOMPARE(cellule(0, 0), QString("Alien"));
     }
 
-    // Keys in the grid inside the window: the arrows move the current cell, the others change nothing, and the focus
-    // stays on the grid (how every key moves the cell is the grid's own test).
+    // Keys in the grid inside the window: the arrows move the current cell, the others change nothing; Tab and
+    // Shift+Tab leave the grid, the window's only tab stop, for the next or previous control in tab order (how every
+    // key moves the cell is the grid's own test).
     void touchesDansLaGrille_data() {
         QTest::addColumn<int>("touche");
         QTest::addColumn<QPoint>("courante"); // (column, row) after the key, from (0, 0)
-        QTest::newRow("Bas") << int(Qt::Key_Down) << QPoint(0, 1);
-        QTest::newRow("Droite") << int(Qt::Key_Right) << QPoint(1, 0);
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << QPoint(0, 0);
-        QTest::newRow("Maj+Tab") << int(Qt::Key_Backtab) << QPoint(0, 0);
-        QTest::newRow("une lettre") << int(Qt::Key_A) << QPoint(0, 0);
-        QTest::newRow("Entrée") << int(Qt::Key_Return) << QPoint(0, 0);
-        QTest::newRow("F2") << int(Qt::Key_F2) << QPoint(0, 0);
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Bas") << int(Qt::Key_Down) << QPoint(0, 1) << "montableau";
+        QTest::newRow("Droite") << int(Qt::Key_Right) << QPoint(1, 0) << "montableau";
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << QPoint(0, 0) << "bt_inserer";
+        QTest::newRow("Maj+Tab") << int(Qt::Key_Backtab) << QPoint(0, 0) << "bt_quitter";
+        QTest::newRow("une lettre") << int(Qt::Key_A) << QPoint(0, 0) << "montableau";
+        QTest::newRow("Entrée") << int(Qt::Key_Return) << QPoint(0, 0) << "montableau";
+        QTest::newRow("F2") << int(Qt::Key_F2) << QPoint(0, 0) << "montableau";
     }
     void touchesDansLaGrille() {
         QFETCH(int, touche);
@@ -72,7 +74,7 @@ private slots:
         TStringGrid* grille = Uaccueil->montableau();
         grille->InsererLigne({"Alien", "2", "9,90"});
         QTest::keyClick(grille, Qt::Key(touche));
-        QCOMPARE(outils::nomFocus(), QString("montableau"));
+        QTEST(outils::nomFocus(), "focus");
         QTEST(QPoint(grille->Col(), grille->Row()), "courante");
         QVERIFY(enteteEcrite());
         QCOMPARE(cellule(0, 1), QString("Alien"));

@@ -86,7 +86,13 @@ private slots:
         ligne("suppression Tab boucle", "suppression", "bt_supprimer", Qt::Key_Tab, false, "ComboBox1");
         ligne("accueil Tab seul arret", "accueil", "bt_inserer", Qt::Key_Tab, false, "montableau");
         ligne("accueil Maj+Tab seul arret", "accueil", "bt_supprimer", Qt::Key_Backtab, true, "montableau");
-        ligne("bienvenue Tab sans arret", "bienvenue", "bt_suivant", Qt::Key_Tab, false, "bt_suivant");
+        // Where the tab stops give Tab nowhere else to go, it goes to the next or previous control in tab order, tab
+        // stop or not: the keyboard is never caught in the grid, and reaches the welcome window's buttons.
+        ligne("accueil Tab depuis la grille", "accueil", "montableau", Qt::Key_Tab, false, "bt_inserer");
+        ligne("accueil Maj+Tab depuis la grille", "accueil", "montableau", Qt::Key_Backtab, true, "bt_quitter");
+        ligne("bienvenue Tab sans arret", "bienvenue", "bt_suivant", Qt::Key_Tab, false, "txt_bienvenue");
+        ligne("bienvenue Tab depuis le texte", "bienvenue", "txt_bienvenue", Qt::Key_Tab, false, "bt_quitter");
+        ligne("bienvenue Maj+Tab sans arret", "bienvenue", "bt_quitter", Qt::Key_Backtab, true, "txt_bienvenue");
     }
     void touchesDeDeplacement() {
         QFETCH(QString, fenetre);
@@ -108,24 +114,29 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), f);
     }
 
-    // The welcome window at first: no control has the focus and no key does anything.
+    // The welcome window at first: no control has the focus. Tab and the arrows reach its controls in tab order,
+    // forwards or backwards; Enter, Space and Escape do nothing.
     void bienvenueSansFocus_data() {
         QTest::addColumn<int>("touche");
-        for (const auto& [nom, touche] :
-             std::initializer_list<std::pair<const char*, int>>{{"Tab", Qt::Key_Tab},
-                                                                {"Gauche", Qt::Key_Left},
-                                                                {"Droite", Qt::Key_Right},
-                                                                {"Entree", Qt::Key_Return},
-                                                                {"Espace", Qt::Key_Space},
-                                                                {"Echap", Qt::Key_Escape}}) {
-            QTest::newRow(nom) << touche;
-        }
+        QTest::addColumn<bool>("majuscule");
+        QTest::addColumn<QString>("arrivee");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false << "txt_bienvenue";
+        QTest::newRow("Maj+Tab") << int(Qt::Key_Backtab) << true << "bt_suivant";
+        QTest::newRow("Droite") << int(Qt::Key_Right) << false << "txt_bienvenue";
+        QTest::newRow("Bas") << int(Qt::Key_Down) << false << "txt_bienvenue";
+        QTest::newRow("Gauche") << int(Qt::Key_Left) << false << "bt_suivant";
+        QTest::newRow("Haut") << int(Qt::Key_Up) << false << "bt_suivant";
+        QTest::newRow("Entree") << int(Qt::Key_Return) << false << "";
+        QTest::newRow("Espace") << int(Qt::Key_Space) << false << "";
+        QTest::newRow("Echap") << int(Qt::Key_Escape) << false << "";
     }
     void bienvenueSansFocus() {
         QFETCH(int, touche);
+        QFETCH(bool, majuscule);
         QVERIFY(outils::activer(Ubienvenue));
-        QTest::keyClick(Ubienvenue, Qt::Key(touche));
         QCOMPARE(outils::nomFocus(), QString());
+        QTest::keyClick(Ubienvenue, Qt::Key(touche), majuscule ? Qt::ShiftModifier : Qt::NoModifier);
+        QTEST(outils::nomFocus(), "arrivee");
         QVERIFY(Uaccueil->isHidden());
         QCOMPARE(QApplication::activeWindow(), Ubienvenue);
     }

@@ -128,7 +128,8 @@ private slots:
         QTEST(QPoint(f.grille->Col(), f.grille->Row()), "courante");
         QTEST(f.grille->selectionCellules(), "selection");
         QCOMPARE(f.grille->tableau().Cells(1, 1), avant);
-        QCOMPARE(QApplication::focusWidget(), f.grille);
+        // Tab and Shift+Tab are the window's: they take the focus to its next control.
+        QCOMPARE(QApplication::focusWidget() == f.grille, touche != Qt::Key_Tab && touche != Qt::Key_Backtab);
         const QModelIndex courant = f.grille->currentIndex();
         QCOMPARE(QPoint(courant.column(), courant.row()), QPoint(f.grille->Col(), f.grille->Row()));
         if (!(touche == Qt::Key_Down && modificateurs == Qt::ControlModifier)) {

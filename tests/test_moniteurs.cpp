@@ -30,12 +30,38 @@ private slots:
         // Nothing active, or an active frame on no monitor at all: the first monitor, the primary one, stands for it.
         QTest::newRow("active hors des moniteurs")
             << accueil.translated(1280, 0) << QRect(5000, 5000, 10, 10) << QPoint(344, 217);
+        // Pulled left or up, never past the monitor's left or top edge: too large, it stands at its corner.
+        QTest::newRow("plus large que le moniteur")
+            << QRect(100, 100, 1400, 542) << bienvenueADroite << QPoint(1280, 100);
+        QTest::newRow("plus haute que le moniteur")
+            << QRect(100, 100, 830, 1100) << bienvenueADroite << QPoint(1380, 0);
     }
     void place() {
         QFETCH(QRect, cadre);
         QFETCH(QRect, active);
         const QList<QRect> moniteurs{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
         QTEST(moniteurs::placeAupresDe(cadre, active, moniteurs), "attendue");
+    }
+
+    // Within a work area: where it fits, where it is; else pulled left or up as far as needed, never past the left
+    // or top edge.
+    void dedans_data() {
+        QTest::addColumn<QRect>("cadre");
+        QTest::addColumn<QRect>("zone");
+        QTest::addColumn<QPoint>("attendue");
+        const QRect portable(0, 0, 1280, 720);
+        QTest::newRow("tient") << QRect(344, 100, 830, 542) << portable << QPoint(344, 100);
+        QTest::newRow("depasse en bas") << QRect(205, 226, 869, 531) << portable << QPoint(205, 189);
+        QTest::newRow("depasse a droite et en bas") << QRect(1000, 600, 830, 542) << portable << QPoint(450, 178);
+        QTest::newRow("depasse en haut a gauche") << QRect(-40, -60, 830, 542) << portable << QPoint(0, 0);
+        QTest::newRow("plus grande que la zone") << QRect(300, 200, 960, 800) << QRect(0, 0, 640, 512) << QPoint(0, 0);
+        QTest::newRow("sous un panneau en haut")
+            << QRect(100, 0, 830, 542) << QRect(0, 32, 1280, 688) << QPoint(100, 32);
+    }
+    void dedans() {
+        QFETCH(QRect, cadre);
+        QFETCH(QRect, zone);
+        QTEST(moniteurs::dedans(cadre, zone), "attendue");
     }
 
     // One monitor: nothing ever moves.

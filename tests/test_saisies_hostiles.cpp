@@ -107,7 +107,18 @@ private slots:
         supprimer();
 
         QCOMPARE(dialogue.lu.format, Qt::PlainText);
-        QCOMPARE(dialogue.lu.texte, debut + nom + " - " + quantite + " ?");
+        const QString question = debut + nom + " - " + quantite + " ?";
+        QCOMPARE(dialogue.lu.description, question);
+        if (question.size() < 1000) {
+            QCOMPARE(dialogue.lu.texte, question);
+        } else { // too long for the box: its beginning, an ellipsis, and its end show, line by line
+            const QStringList parties = dialogue.lu.texte.split(QChar(u'…'));
+            QCOMPARE(parties.size(), 2);
+            QVERIFY(question.startsWith(QString(parties[0]).remove('\n')));
+            QVERIFY(parties[0].startsWith(debut));
+            QVERIFY(parties[1].endsWith("mé - 1 ?"));
+            QVERIFY(question.endsWith(parties[1]));
+        }
         QCOMPARE(lignes(), QStringList({"Après|3|3", "Avant|1|1"}));
         QCOMPARE(entrees(), QStringList({"Avant 1 1", "Après 3 3"}));
     }

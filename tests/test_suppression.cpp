@@ -5,6 +5,7 @@
 
 #include "confirmation.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -169,33 +170,54 @@ private slots:
         QCOMPARE(dialogue.lu.boutons, QStringList({"OK", "Annuler"}));
         QCOMPARE(dialogue.lu.focus, QString("OK"));
         QVERIFY(dialogue.lu.modal);
+        // It belongs to the removal window, which has the keyboard again once it is answered, on SUPPRIMER.
+        QCOMPARE(dialogue.lu.fenetre, Usuppression);
+        QTRY_COMPARE(QApplication::activeWindow(), Usuppression);
+        QCOMPARE(nomFocus(), QString("bt_supprimer"));
         QFETCH(bool, supprimee);
         QCOMPARE(lignes().size(), supprimee ? 0 : 1);
         QCOMPARE(entrees().size(), supprimee ? 0 : 1);
         QCOMPARE(liste()->currentIndex(), supprimee ? -1 : 0); // Annuler keeps the choice
     }
 
-    // The question runs on one line up to half the screen and wraps at word boundaries beyond it.
+    // The question runs on one line up to half the screen's width and wraps at word boundaries beyond it; beyond
+    // half the screen's height it is cut, its beginning and its end showing on either side of an ellipsis, whatever
+    // its script.
     void questionLargeRetourneALaLigne_data() {
-        QTest::addColumn<int>("mots");
+        QTest::addColumn<QString>("film");
         QTest::addColumn<bool>("plusieursLignes");
-        QTest::newRow("courte") << 3 << false;
-        QTest::newRow("plus large que la moitié de l'écran") << 200 << true;
+        QTest::addColumn<bool>("coupee");
+        const auto mots = [](int n, const QString& mot) {
+            return QStringList(n, mot).join(' ');
+        };
+        QTest::newRow("courte") << mots(3, "Film") << false << false;
+        QTest::newRow("plus large que la moitié de l'écran") << mots(200, "Film") << true << false;
+        QTest::newRow("plus haute que la moitié de l'écran") << mots(100'000, "Film") << true << true;
+        QTest::newRow("écritures mêlées, sans blanc")
+            << QString("千と千尋の神隠しالرسالةΖορμπάς👨‍👩‍👧‍👦e\u0301")
+                   .repeated(20'000)
+            << true << true;
     }
     void questionLargeRetourneALaLigne() {
-        QFETCH(int, mots);
-        const QString question = debut + QStringList(mots, "Film").join(' ') + " - 1 ?";
+        QFETCH(QString, film);
+        QFETCH(bool, coupee);
+        const QString question = debut + film + " - 1 ?";
         const auto boite = confirmation::creerBoite(question);
         boite->show();
         QVERIFY(QTest::qWaitForWindowExposed(boite.get()));
         const auto* texte = boite->findChild<QLabel*>("qt_msgbox_label");
-        const int moitie = boite->screen()->availableGeometry().width() / 2;
+        const QRect ecran = boite->screen()->availableGeometry();
         const int ligne = QFontMetrics(texte->font()).lineSpacing();
         QTEST(texte->height() > 2 * ligne, "plusieursLignes");
-        QVERIFY(texte->width() <= moitie + 10);
-        if (mots > 100) {
-            QVERIFY(texte->width() >= moitie - 10);
+        QVERIFY(texte->width() <= ecran.width() / 2 + 10);
+        if (film.size() > 1000) {
+            QVERIFY(texte->width() >= ecran.width() / 2 - 10);
         }
+        QVERIFY(texte->height() <= ecran.height() / 2 + ligne);
+        QVERIFY(boite->frameGeometry().height() <= ecran.height());
+        QCOMPARE(texte->text().contains(QChar(u'…')), coupee);
+        QVERIFY(texte->text().endsWith(coupee ? " - 1 ?" : question.right(10)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(boite.get())->text(QAccessible::Description), question);
         boite->close();
     }
 

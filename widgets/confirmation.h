@@ -5,10 +5,12 @@
 #include <memory>
 
 class QMessageBox;
+class QWidget;
 
 // The program's confirmation question: caption "Avertissement", the warning icon, the question as plain text,
-// and the buttons "OK" then "Annuler", the focus on "OK". Every question goes through demander(), whose next
-// question a test or a benchmark can answer in advance so that no modal box blocks it.
+// and the buttons "OK" then "Annuler", the focus on "OK", in a box that belongs to the window that asked it
+// (BoiteQuestion). Every question goes through demander(), whose next question a test or a benchmark can answer in
+// advance so that no modal box blocks it.
 namespace confirmation {
 
 using Repondeur = std::function<bool(const QString& question)>;
@@ -17,11 +19,12 @@ using Repondeur = std::function<bool(const QString& question)>;
 // answer prepared for one question can never answer another. An empty responder takes back a prepared answer.
 void repondreAuProchain(Repondeur repondeur);
 
-// Asks the question modally and says whether the user answered "OK"; "Annuler", Esc and the close box say no.
-[[nodiscard]] bool demander(const QString& question);
+// Asks the question modally for the window `demandeur` (none: the active window) and says whether the user answered
+// "OK"; "Annuler", Esc and the close box say no.
+[[nodiscard]] bool demander(const QString& question, QWidget* demandeur = nullptr);
 
 // The dialog itself, not yet shown: exec() returns and clickedButton() tells the answer (see estOk()).
-[[nodiscard]] std::unique_ptr<QMessageBox> creerBoite(const QString& question);
+[[nodiscard]] std::unique_ptr<QMessageBox> creerBoite(const QString& question, QWidget* demandeur = nullptr);
 [[nodiscard]] bool estOk(const QMessageBox& boite);
 
 } // namespace confirmation

@@ -45,16 +45,23 @@ QRect de(const QRect& cadre, const QList<QRect>& moniteurs) {
     return aireMax > 0 ? plusGrand : moniteurs.value(0);
 }
 
+QRect zoneDeTravail(const QRect& cadre) {
+    const QScreen* ecran = ecranDe(cadre);
+    return ecran ? ecran->availableGeometry() : QRect();
+}
+
+QPoint dedans(const QRect& cadre, const QRect& zone) {
+    return {std::max(zone.left(), std::min(cadre.x(), zone.right() + 1 - cadre.width())),
+            std::max(zone.top(), std::min(cadre.y(), zone.bottom() + 1 - cadre.height()))};
+}
+
 QPoint placeAupresDe(const QRect& cadre, const QRect& active, const QList<QRect>& moniteurs) {
     const QRect origine = de(cadre, moniteurs);
     const QRect cible = de(active, moniteurs);
     if (origine == cible) {
         return cadre.topLeft();
     }
-    QPoint place = cible.topLeft() + (cadre.topLeft() - origine.topLeft());
-    place.setX(std::min(place.x(), cible.right() + 1 - cadre.width()));
-    place.setY(std::min(place.y(), cible.bottom() + 1 - cadre.height()));
-    return place;
+    return dedans(cadre.translated(cible.topLeft() - origine.topLeft()), cible);
 }
 
 } // namespace moniteurs

@@ -48,6 +48,10 @@ void PlaceFenetre::versLeMoniteurDe(const QWidget* active) {
 }
 
 void PlaceFenetre::appliquer() {
+    // Wherever it was left or stored, the frame stands within its monitor's work area, its title bar on the screen.
+    if (const QRect zone = moniteurs::zoneDeTravail(m_cadre); zone.isValid()) {
+        m_cadre.moveTopLeft(moniteurs::dedans(m_cadre, zone));
+    }
     if (m_fenetre->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
         // Qt gives such a window its normal state back when it is placed (on X11 it maps a minimised window, which
         // a manager takes for a request to restore it): its place goes along with it (Bureau::preparerAffichage).

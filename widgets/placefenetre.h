@@ -29,10 +29,11 @@ public:
     // account (QWidget::windowState()), for the showing to give the manager.
     void reprendreEtat();
     // Before a showing asked by the program: moves the place to the monitor of the program's active window (none:
-    // it stays), at the same offset from the monitor's corner, kept within the monitor's right and bottom edges.
+    // it stays), at the same offset from the monitor's corner, kept within the monitor.
     void versLeMoniteurDe(const QWidget* active);
-    // As the window is shown, before it is mapped: a window in its normal state goes to its place. A minimised or
-    // maximised one takes client() along to the desktop instead (Bureau::preparerAffichage).
+    // As the window is shown, before it is mapped: the place is pulled inside its monitor's work area (panels
+    // excluded) where it would stand past it, and a window in its normal state goes there. A minimised or maximised
+    // one takes client() along to the desktop instead (Bureau::preparerAffichage).
     void appliquer();
     // The frame known at last, the first time it is: the window takes the place's outer size and corner.
     void cadreConnu(const QMargins& marges);

@@ -83,7 +83,13 @@ void ReglesFocus::changementFocus(QWidget* /*ancien*/, QWidget* nouveau) {
     }
 }
 
-void ReglesFocus::deplacerFocus(bool suivant, bool arretsSeulement) {
+void ReglesFocus::tabuler(bool suivant) {
+    if (!deplacerFocus(suivant, true)) {
+        deplacerFocus(suivant, false);
+    }
+}
+
+bool ReglesFocus::deplacerFocus(bool suivant, bool arretsSeulement) {
     const auto eligible = [arretsSeulement](const QWidget* controle) {
         return controle->isVisible() && controle->isEnabled() &&
                (!arretsSeulement || (controle->focusPolicy() & Qt::TabFocus) == Qt::TabFocus);
@@ -97,28 +103,29 @@ void ReglesFocus::deplacerFocus(bool suivant, bool arretsSeulement) {
     for (qsizetype pas = 1; pas <= n; ++pas) {
         QWidget* candidat = m_ordre[(position + (suivant ? pas : n - pas)) % n];
         if (eligible(candidat)) {
-            if (candidat != actuel) {
-                candidat->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                m_zone->ensureWidgetVisible(candidat, 0, 0);
+            if (candidat == actuel) {
+                return false;
             }
-            return;
+            candidat->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            m_zone->ensureWidgetVisible(candidat, 0, 0);
+            return true;
         }
     }
+    return false;
 }
 
 bool ReglesFocus::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == m_fenetre) {
-        if (event->type() == QEvent::Show && !m_dejaAffichee) {
-            m_dejaAffichee = true;
-            premierFocus();
-        }
-        return QObject::eventFilter(objet, event);
+    if (objet == m_fenetre && event->type() == QEvent::Show && !m_dejaAffichee) {
+        m_dejaAffichee = true;
+        premierFocus();
     }
     if (event->type() == QEvent::KeyPress) {
         auto* controle = qobject_cast<QWidget*>(objet);
         const auto* touche = static_cast<QKeyEvent*>(event);
         const bool sansModificateur = (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (controle && sansModificateur && !prendLesFleches(controle)) {
+        // The window itself has the keys while none of its controls has the focus.
+        const bool fenetreSeule = objet == m_fenetre && !m_fenetre->focusWidget();
+        if (controle && sansModificateur && (fenetreSeule || (objet != m_fenetre && !prendLesFleches(controle)))) {
             switch (touche->key()) {
             case Qt::Key_Left:
             case Qt::Key_Up:

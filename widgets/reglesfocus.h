@@ -13,10 +13,14 @@ class QWidget;
 // The focus rules of a window, the same in every window of the program:
 //  - the tab order is the controls' stored "TabOrder", tab stops or not; whether a control is a tab stop is its focus
 //    policy (Qt::TabFocus);
-//  - Tab and Shift+Tab go to the next or previous tab stop, wrapping around, and do nothing without one; the window's
-//    first activation focuses its first tab stop this way;
-//  - on a control that does not use the arrows itself (a button, a static text), the arrows go to the next (Right,
-//    Down) or previous (Left, Up) control in the tab order, tab stop or not, wrapping around;
+//  - Tab and Shift+Tab go to the next or previous tab stop, wrapping around; the window's first activation focuses its
+//    first tab stop this way, and none when it has none (the window itself then has the keys);
+//  - where the tab stops give Tab nowhere else to go (no tab stop, or the only one has the focus), Tab and Shift+Tab go
+//    to the next or previous control in the tab order, tab stop or not, wrapping around, so that the keyboard reaches
+//    every control and never stays caught in one;
+//  - on a control that does not use the arrows itself (a button, a static text), and while the window itself has the
+//    keys, the arrows go to the next (Right, Down) or previous (Left, Up) control in the tab order, tab stop or not,
+//    wrapping around;
 //  - the entry handler of a control (OnEnter) runs when the focus comes to it from elsewhere in the window, including
 //    the window's first activation, but not when the window merely becomes active again with the focus still there.
 // The first focus is given as the window is first shown, whether the desktop then activates the window or not (a
@@ -37,7 +41,7 @@ public:
     void setOnEnter(QWidget* controle, std::function<void()> gestionnaire);
 
     // Tab (suivant) or Shift+Tab.
-    void tabuler(bool suivant) { deplacerFocus(suivant, true); }
+    void tabuler(bool suivant);
 
 signals:
     // Emitted with every entry as described for OnEnter, before the control's handler.
@@ -49,7 +53,8 @@ protected:
 private:
     void premierFocus();
     void changementFocus(QWidget* ancien, QWidget* nouveau);
-    void deplacerFocus(bool suivant, bool arretsSeulement);
+    // Whether the focus moved: false when no other control qualifies.
+    bool deplacerFocus(bool suivant, bool arretsSeulement);
     [[nodiscard]] QWidget* controleDe(QWidget* widget) const;
     [[nodiscard]] static bool prendLesFleches(const QWidget* controle);
 

@@ -85,17 +85,6 @@ void TStringGrid::apresChangementDuCompte() {
     setCelluleCourante(Col(), Row());
 }
 
-bool TStringGrid::event(QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        const auto* touche = static_cast<QKeyEvent*>(e);
-        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) {
-            e->accept(); // the focus stays on the grid
-            return true;
-        }
-    }
-    return QTableView::event(e);
-}
-
 // At the end of its range the view aligns the last row (or column) with its far edge, so the first one on view
 // may be partly hidden: "wholly visible" counts from the first one that starts inside the view.
 int TStringGrid::premiereRangeeVisible() const {

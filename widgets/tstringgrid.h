@@ -42,7 +42,6 @@ public:
     [[nodiscard]] QRect selectionCellules() const;
 
 protected:
-    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyboardSearch(const QString&) override {}
     void mousePressEvent(QMouseEvent* e) override;

@@ -1,0 +1,186 @@
+#include "boitequestion.h"
+
+#include "attentecadre.h"
+#include "bureau.h"
+#include "moniteurs.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QHideEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextLayout>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+// What a screen reader finds: an alert, modal, named by its caption, the whole question as its description and its
+// value, however much of it the box shows.
+class QuestionAccessible : public QAccessibleWidget {
+public:
+    explicit QuestionAccessible(BoiteQuestion* boite) : QAccessibleWidget(boite, QAccessible::AlertMessage) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        const auto* boite = static_cast<const BoiteQuestion*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return boite->windowTitle();
+        case QAccessible::Description:
+        case QAccessible::Value:
+            return boite->question();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State etat = QAccessibleWidget::state();
+        etat.modal = widget()->isModal();
+        return etat;
+    }
+};
+
+QAccessibleInterface* fabriqueAccessible(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String("BoiteQuestion")) {
+        return new QuestionAccessible(static_cast<BoiteQuestion*>(objet));
+    }
+    return nullptr;
+}
+
+// The screen the question opens on: its asking window's monitor.
+const QScreen* ecranDeLaQuestion(const QWidget* demandeur) {
+    return demandeur ? moniteurs::ecranDe(demandeur->geometry().marginsAdded(AttenteCadre::marges(demandeur)))
+                     : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+BoiteQuestion::BoiteQuestion(const QString& question, QWidget* demandeur)
+    : QMessageBox(QMessageBox::Warning, QStringLiteral("Avertissement"), QString(), QMessageBox::NoButton, demandeur),
+      m_question(question), m_demandeur(demandeur ? demandeur : QApplication::activeWindow()) {
+    static const bool fabriqueInstallee = [] {
+        QAccessible::installFactory(fabriqueAccessible);
+        return true;
+    }();
+    (void)fabriqueInstallee;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    // What the user typed shows as typed: no markup, no accelerator marks.
+    setTextFormat(Qt::PlainText);
+    mettreEnPage();
+    // Centred again, once, when the frame's real measure comes.
+    m_attenteCadre = new AttenteCadre(this, [this](const QMargins& marges) {
+        centrer(marges);
+        return true;
+    });
+}
+
+// Half the screen each way for the question: one line up to half its width, wrapped beyond, and cut beyond half its
+// height. A message box would wrap it well short of half the screen's width.
+void BoiteQuestion::mettreEnPage() {
+    auto* texte = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* ecran = ecranDeLaQuestion(m_demandeur);
+    if (!texte || !ecran) {
+        setText(m_question);
+        return;
+    }
+    const QRect disponible = ecran->availableGeometry();
+    const int largeur = disponible.width() / 2;
+    const QFontMetrics mesure(texte->font());
+    const QString affiche =
+        texteAffiche(m_question, texte->font(), largeur, std::max(1, disponible.height() / 2 / mesure.lineSpacing()));
+    setText(affiche);
+    texte->setMinimumWidth(std::min(mesure.horizontalAdvance(affiche.left(largeur)), largeur));
+}
+
+QString BoiteQuestion::texteAffiche(const QString& question, const QFont& police, int largeur, int lignes) {
+    const QFontMetrics mesure(police);
+    // The narrowest characters give the most that can show: nothing beyond is ever laid out.
+    int etroit = largeur;
+    for (const QChar c : QStringLiteral(" .,'il|")) {
+        etroit = std::max(1, std::min(etroit, mesure.horizontalAdvance(c)));
+    }
+    const qsizetype parLigne = largeur / etroit + 1;
+    const qsizetype visibles = parLigne * lignes;
+
+    QTextLayout miseEnPage(question.left(visibles), police);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    miseEnPage.setTextOption(option);
+    miseEnPage.beginLayout();
+    QStringList lues;
+    qsizetype fin = 0;
+    for (QTextLine ligne = miseEnPage.createLine(); ligne.isValid(); ligne = miseEnPage.createLine()) {
+        ligne.setLineWidth(largeur);
+        lues << miseEnPage.text().mid(ligne.textStart(), ligne.textLength());
+        fin = ligne.textStart() + ligne.textLength();
+    }
+    miseEnPage.endLayout();
+    if (question.size() <= visibles && lues.size() <= lignes) {
+        return question; // it fits: the box wraps it itself
+    }
+    // The beginning on all lines but the last, then the end as far back as the last line holds it.
+    lues = lues.mid(0, lignes - 1);
+    fin = 0;
+    for (const QString& ligne : std::as_const(lues)) {
+        fin += ligne.size();
+    }
+    const QString finale = question.mid(std::max(fin, question.size() - parLigne));
+    lues << mesure.elidedText(finale, Qt::ElideLeft, largeur);
+    return lues.join(QLatin1Char('\n'));
+}
+
+void BoiteQuestion::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event); // the box takes the size of its content here
+    if (event->spontaneous()) {
+        return; // back from minimised: it stays where it was
+    }
+    // Until the window manager tells the frame it draws, the program's windows' frames serve as its measure.
+    centrer(AttenteCadre::marges(m_demandeur));
+    m_attenteCadre->attendre();
+    qApp->installEventFilter(this);
+}
+
+void BoiteQuestion::hideEvent(QHideEvent* event) {
+    QMessageBox::hideEvent(event);
+    if (event->spontaneous()) {
+        return; // minimised, it still waits
+    }
+    qApp->removeEventFilter(this);
+    // Answered: the window that asked has the keyboard again, on the control that had it. A window manager may give
+    // it to another window of the program when the box leaves the screen, however it is tied to the asking one.
+    if (m_demandeur && m_demandeur->isVisible()) {
+        m_demandeur->raise();
+        m_demandeur->activateWindow();
+    }
+}
+
+bool BoiteQuestion::eventFilter(QObject* objet, QEvent* event) {
+    const bool activation = event->type() == QEvent::WindowActivate || event->type() == Bureau::evenementClavier();
+    if (activation && objet != this && objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow()) {
+        // After the activation, which would otherwise leave the other window on top.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                raise();
+                activateWindow();
+            }
+        });
+    }
+    return QMessageBox::eventFilter(objet, event);
+}
+
+// The frame's centre goes to the centre of the asking window's monitor; the position given is the frame's, even
+// before the window manager has drawn the frame.
+void BoiteQuestion::centrer(const QMargins& marges) {
+    const QScreen* ecran = m_demandeur ? ecranDeLaQuestion(m_demandeur) : screen();
+    if (!ecran || !windowHandle()) {
+        return;
+    }
+    QRect cadre(QPoint(), size().grownBy(marges));
+    cadre.moveCenter(ecran->availableGeometry().center());
+    windowHandle()->setFramePosition(cadre.topLeft());
+}
