@@ -20,6 +20,16 @@ using namespace outils;
 
 namespace {
 
+// The title of the window the server sends the keyboard to, if it is one of the program's.
+QString nomDuClavier() {
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+        if (fenetre->isVisible() && x11::fenetreDuClavier() == x11::identifiant(fenetre)) {
+            return fenetre->windowTitle();
+        }
+    }
+    return QStringLiteral("(aucune fenêtre du programme)");
+}
+
 // What a step asks of the program and of the reader, and what went wrong first.
 class Parcours {
 public:
@@ -92,7 +102,8 @@ private:
                     "combo box"}) &&
                pas("Bas dans la liste", {"Down"}, Usuppression, "ComboBox1", {"Metropolis 2 9"}) &&
                pas("Bas dans la liste", {"Down"}, Usuppression, "ComboBox1", {"Nosferatu 1 5"}) &&
-               vrai(liste()->currentIndex() == 1, "entrée choisie : " + liste()->currentText()) &&
+               vrai(QTest::qWaitFor([] { return liste()->currentIndex() == 1; }),
+                    "entrée choisie : " + liste()->currentText()) &&
                pas("Tab", {"Tab"}, Usuppression, "bt_supprimer", {"SUPPRIMER", "push button"}) &&
                repondre("Echap", question, {"Escape"}) &&
                vrai(lignes() == QStringList({"Alien|3|4", "Nosferatu|1|5", "Metropolis|2|9"}) &&
@@ -174,12 +185,17 @@ private:
     // Types a text on the keyboard into the focused field.
     bool taper(const QString& texte) {
         m_etape = "taper " + texte;
-        return vrai(x11::touches(m_fenetre, {}) && x11::xdotool({"type", "--delay", "20", texte}) &&
-                        QTest::qWaitFor([&] {
+        return vrai(QTest::qWaitFor([this] { return x11::aLeClavier(m_fenetre); }, 5000) &&
+                        x11::xdotool({"type", "--delay", "20", texte}) && QTest::qWaitFor([&] {
                             const auto* champ = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                             return champ && champ->text() == texte;
                         }),
-                    "le champ ne montre pas ce qui a été tapé");
+                    "le champ ne montre pas ce qui a été tapé : " + texteDuChamp());
+    }
+
+    static QString texteDuChamp() {
+        const auto* champ = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return champ ? "« " + champ->text() + " »" : "aucun champ n'a le focus (" + nomFocus() + ")";
     }
 
     bool vrai(bool condition, const QString& sinon) {
@@ -187,16 +203,6 @@ private:
             m_erreur = m_etape + " : " + sinon;
         }
         return condition;
-    }
-
-    // The title of the window the server sends the keyboard to, if it is one of the program's.
-    static QString nomDuClavier() {
-        for (QWidget* fenetre : QApplication::topLevelWidgets()) {
-            if (fenetre->isVisible() && x11::fenetreDuClavier() == x11::identifiant(fenetre)) {
-                return fenetre->windowTitle();
-            }
-        }
-        return QStringLiteral("(aucune fenêtre du programme)");
     }
 
     JournalOrca* m_orca;
@@ -297,8 +303,9 @@ private slots:
         });
         QVERIFY(posee.ouverte);
         QVERIFY(envoyee);
-        QTRY_VERIFY_WITH_TIMEOUT(x11::aLeClavier(Usuppression), 5000);
-        QCOMPARE(QApplication::activeWindow(), Usuppression);
+        QVERIFY2(QTest::qWaitFor([] { return x11::aLeClavier(Usuppression); }, 5000),
+                 qPrintable("le clavier est à " + nomDuClavier()));
+        QTRY_COMPARE(QApplication::activeWindow(), Usuppression);
         QCOMPARE(nomFocus(), QString("bt_supprimer"));
         QCOMPARE(lignes(), retiree ? QStringList() : QStringList{"Nosferatu|1|5"});
         // The keyboard stays there: a key goes to SUPPRIMER's window, not to another of the program's.
