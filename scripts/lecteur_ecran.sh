@@ -5,6 +5,7 @@
 # registry), and speech-dispatcher, whose speech goes nowhere (a module that says nothing, sound to libao's null
 # driver). Orca writes every utterance to its debug log; the command finds that log's path in COMMANDE_ORCA_JOURNAL.
 #   bash scripts/lecteur_ecran.sh COMMAND [ARGUMENTS...]
+# LECTEUR_ECRAN_GARDER=FILE keeps a copy of Orca's whole log there, to see what it did.
 # A Qt 6 program started by the command is seen by Orca: the accessibility bus says a screen reader is on
 # (ScreenReaderEnabled), as a desktop does when the user turns one on, which is what Qt reads at start-up.
 set -euo pipefail
@@ -16,19 +17,23 @@ fi
 
 dossier=$(mktemp -d)
 pids=() # in the order started; stopped in the reverse order
-arreter_processus() { # SIGTERM, then SIGKILL if it has not ended within 2 s
+# SIGTERM, then SIGKILL if it has not ended within 2 s: Orca acts on a signal only once something wakes its event
+# loop, which may take ten seconds on an idle desktop; nothing of its state outlives it.
+arreter_processus() {
     kill "$1" 2>/dev/null || return 0
     for _ in $(seq 20); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done
-    kill -KILL "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
+    { kill -KILL "$1"; wait "$1"; } 2>/dev/null || true
 }
 arreter() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         arreter_processus "${pids[i]}"
     done
+    if [ -n "${LECTEUR_ECRAN_GARDER:-}" ] && [ -f "$dossier/orca.log" ]; then
+        cp "$dossier/orca.log" "$LECTEUR_ECRAN_GARDER"
+    fi
     rm -rf "$dossier"
 }
 trap arreter EXIT

@@ -4,12 +4,35 @@
 // beside the desktop and whose log it names in COMMANDE_ORCA_JOURNAL, writes a line "SPEECH OUTPUT: '…'" for every
 // utterance, whatever becomes of the sound.
 
+#include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTest>
+#include <QTimer>
 
 namespace outils {
+
+// Waits for a condition within a time, the event loop running meanwhile without a pause: the program then answers
+// the reader's questions over the accessibility bus as soon as they come. (QTest::qWaitFor sleeps 10 ms between two
+// turns of the loop, and the reader asks dozens of questions for each event: seconds for each step.)
+template <class Condition> bool attendreSansPause(Condition condition, int millisecondes) {
+    bool remplie = condition(); // asked once true no more: the condition may use up what it found
+    if (remplie) {
+        return true;
+    }
+    QEventLoop boucle;
+    QTimer examen;
+    QObject::connect(&examen, &QTimer::timeout, &boucle, [&] {
+        if (condition()) {
+            remplie = true;
+            boucle.quit();
+        }
+    });
+    examen.start(5);
+    QTimer::singleShot(millisecondes, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    return remplie;
+}
 
 class JournalOrca {
 public:
@@ -26,7 +49,7 @@ public:
     // within an utterance, several parts possibly in one); what was said up to the last part is then used up. True
     // when they came within 10 s; else what was said meanwhile is in dit().
     [[nodiscard]] bool attendre(const QStringList& parties) {
-        return QTest::qWaitFor([&] { return chercher(parties); }, 10000);
+        return attendreSansPause([&] { return chercher(parties); }, 10000);
     }
 
     // Forgets what was said until now: what comes next is what a key pressed from now on made it say.

@@ -171,15 +171,16 @@ private:
             const QWidget* a = QApplication::focusWidget();
             return focus.isEmpty() ? (!a || a == fenetre) : (a && a->objectName() == focus);
         };
-        if (!vrai(QTest::qWaitFor([&] { return x11::aLeClavier(fenetre) && focusAttendu(); }, 5000),
+        if (!vrai(attendreSansPause([&] { return x11::aLeClavier(fenetre) && focusAttendu(); }, 5000),
                   QStringLiteral("clavier à %1 (attendu %2), focus sur « %3 » (attendu « %4 »)")
                       .arg(nomDuClavier(), fenetre->windowTitle(), nomFocus(), focus))) {
             return false;
         }
         m_fenetre = fenetre;
-        return !m_orca || paroles.isEmpty() ||
-               vrai(m_orca->attendre(paroles),
-                    "Orca n'a pas dit « " + paroles.join(" … ") + " » ; il a dit :\n" + m_orca->dit());
+        if (!m_orca || paroles.isEmpty() || m_orca->attendre(paroles)) {
+            return true;
+        }
+        return vrai(false, "Orca n'a pas dit « " + paroles.join(" … ") + " » ; il a dit :\n" + m_orca->dit());
     }
 
     // Types a text on the keyboard into the focused field.
