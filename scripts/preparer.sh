@@ -15,6 +15,9 @@ paquets=(
     # A Wayland session for the desktop tests (scripts/bureau_wayland.sh): weston with Xwayland, and Qt's Wayland
     # platform; libSM's manager side, for the test that plays a session manager to the program.
     weston xwayland qt6-wayland libsm-dev
+    # The screen reader that the keyboard walk runs under (scripts/lecteur_ecran.sh): Orca, speech-dispatcher for its
+    # speech (sent nowhere), the accessibility bus's launcher and registry, a D-Bus session bus and dbus-send.
+    orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin
     # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
     desktop-file-utils dpkg-dev
     # The package's own checks: lintian as a Debian maintainer runs it, appstreamcli for the software-centre entry,
