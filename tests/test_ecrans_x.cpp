@@ -2,7 +2,7 @@
 // logical pixel on 1920x1080, and with two monitors at densities 1 and 2 (scripts/bureau_x.sh --taille, --ecrans;
 // QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS), each window that the program shows, the question too, stands with its
 // whole frame, as the X server and the window manager place it, within its monitor's work area (the monitor less the
-// panels, here one along the bottom of the first monitor): pulled left and up as far as needed, and never past the
+// panels: on one monitor, the test puts one along its bottom): pulled left and up as far as needed, and never past the
 // area's left or top edge, where a window larger than the area stands at its corner. Its title bar is then on the
 // screen, and so are its buttons, or its scroll bars that reach them.
 
@@ -91,10 +91,12 @@ QRect cadreDuServeur(const x11::Observateur& serveur, const QWidget* fenetre) {
 }
 
 // What is wrong with a frame's place in the area, on one axis: it must lie within the area when it fits, else
-// start at the area's start.
-QString horsDeLaZone(int debut, int taille, int zoneDebut, int zoneTaille, const char* axe) {
+// start at the area's start, to the logical pixel (a frame of an odd number of device pixels at density 2 cannot
+// start on every device pixel).
+QString horsDeLaZone(int debut, int taille, int zoneDebut, int zoneTaille, qreal densite, const char* axe) {
     const bool tient = taille <= zoneTaille;
-    if (tient ? debut >= zoneDebut && debut + taille <= zoneDebut + zoneTaille : debut == zoneDebut) {
+    if (tient ? debut >= zoneDebut && debut + taille <= zoneDebut + zoneTaille
+              : debut >= zoneDebut && debut - zoneDebut < densite) {
         return {};
     }
     return QStringLiteral("%1 %2..%3, zone %4..%5")
@@ -105,22 +107,30 @@ QString horsDeLaZone(int debut, int taille, int zoneDebut, int zoneTaille, const
         .arg(zoneDebut + zoneTaille);
 }
 
-// Whether each of the window's buttons is on the screen, inside the work area, or can be reached there with the
-// window's scroll bars (in the direction that it lies beyond the window's visible client area).
+// Where a widget lies on the screen in the server's pixels: Qt's global coordinates are logical, from each screen's
+// origin, which stays where the server has it.
+QRect placeNative(const QWidget* widget) {
+    const qreal densite = widget->devicePixelRatioF();
+    const QPoint origine = widget->screen()->geometry().topLeft();
+    const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return {(place.topLeft() - origine) * densite + origine, place.size() * densite};
+}
+
+// The window's buttons that the user cannot reach with the mouse: neither in the window's visible client area and
+// within the work area, nor beyond that client area on the side of a scroll bar that is itself within the area.
 QString boutonsHorsDAtteinte(const TForm* fenetre, const QRect& zone) {
-    QStringList hors;
-    const QWidget* vue = fenetre->zoneDefilement()->viewport();
+    const QScrollArea* defilement = fenetre->zoneDefilement();
+    const QWidget* vue = defilement->viewport();
     const QRect visible(vue->mapToGlobal(QPoint(0, 0)), vue->size());
+    const auto utilisable = [&zone](const QScrollBar* barre) {
+        return barre->isVisible() && zone.contains(placeNative(barre));
+    };
+    QStringList hors;
     for (const TBitBtn* bouton : fenetre->findChildren<TBitBtn*>()) {
         const QRect place(bouton->mapToGlobal(QPoint(0, 0)), bouton->size());
-        const qreal densite = fenetre->devicePixelRatioF();
-        // Qt's global coordinates are logical; the server's, device pixels from the same origin per screen.
-        const QPoint origine = fenetre->screen()->geometry().topLeft();
-        const QRect natif((place.topLeft() - origine) * densite + origine, place.size() * densite);
-        const bool aLEcran = zone.contains(natif) && visible.contains(place);
-        const bool parDefilement =
-            (place.right() > visible.right() && fenetre->zoneDefilement()->horizontalScrollBar()->isVisible()) ||
-            (place.bottom() > visible.bottom() && fenetre->zoneDefilement()->verticalScrollBar()->isVisible());
+        const bool aLEcran = visible.contains(place) && zone.contains(placeNative(bouton));
+        const bool parDefilement = (place.right() > visible.right() && utilisable(defilement->horizontalScrollBar())) ||
+                                   (place.bottom() > visible.bottom() && utilisable(defilement->verticalScrollBar()));
         if (!aLEcran && !parDefilement) {
             hors << bouton->objectName();
         }
@@ -138,8 +148,16 @@ private slots:
         TestFenetresX::initTestCase();
         m_moniteurs = moniteurs();
         QCOMPARE(m_moniteurs.size(), QGuiApplication::screens().size());
+        if (m_moniteurs.size() > 1) {
+            // EWMH has one work area for the whole desktop: a panel on one monitor would take its strip out of the
+            // other too, and Qt takes each monitor whole. The work area of each is then the monitor.
+            return;
+        }
         m_panneau = std::make_unique<Panneau>(m_moniteurs.first());
+        // Known to the window manager, then to the program.
         QTRY_VERIFY_WITH_TIMEOUT(zoneDeTravail(m_moniteurs.first()).height() < m_moniteurs.first().height(), 5000);
+        QScreen* ecran = QGuiApplication::primaryScreen();
+        QTRY_VERIFY_WITH_TIMEOUT(ecran->availableGeometry() != ecran->geometry(), 5000);
     }
     void cleanupTestCase() { m_panneau.reset(); }
 
@@ -209,10 +227,12 @@ private:
     void verifier(const TForm* fenetre, const QRect& zone) {
         const QRect cadre = cadreDuServeur(m_serveur, fenetre);
         QVERIFY2(!cadre.isEmpty(), qPrintable(fenetre->objectName() + " n'a pas de cadre stable"));
-        const QString fautes = QStringList{horsDeLaZone(cadre.left(), cadre.width(), zone.left(), zone.width(), "x"),
-                                           horsDeLaZone(cadre.top(), cadre.height(), zone.top(), zone.height(), "y")}
-                                   .join(QLatin1Char(' '))
-                                   .trimmed();
+        const qreal densite = fenetre->devicePixelRatioF();
+        const QString fautes =
+            QStringList{horsDeLaZone(cadre.left(), cadre.width(), zone.left(), zone.width(), densite, "x"),
+                        horsDeLaZone(cadre.top(), cadre.height(), zone.top(), zone.height(), densite, "y")}
+                .join(QLatin1Char(' '))
+                .trimmed();
         QVERIFY2(fautes.isEmpty(),
                  qPrintable(QStringLiteral("%1, cadre %2 : %3").arg(fenetre->objectName(), texte(cadre), fautes)));
         const QString hors = boutonsHorsDAtteinte(fenetre, zone);
