@@ -5,9 +5,12 @@
 
 #include "programmelance.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 using programme::Lance;
@@ -21,8 +24,8 @@ QProcessEnvironment sansGestionnaireDeSession() {
     return environnement;
 }
 
-// Sends the signal at that moment exactly: the test's event loop does not run meanwhile, so the process, even ended,
-// is not reaped and its id stays its own.
+// Sleeps to that moment, then sends the signal: the test's event loop, whose work would delay it, does not run
+// meanwhile.
 void signalerA(Lance& lance, std::chrono::steady_clock::time_point moment, int signal) {
     std::this_thread::sleep_until(moment);
     ::kill(pid_t(lance.processus().processId()), signal);
@@ -41,9 +44,29 @@ QString issue(Lance& lance) {
     return texte;
 }
 
+// Waits until the program's Qt has loaded its platform, early in the making of the application object, and gives that
+// moment. Before it, the system is still loading the program's libraries (tens of milliseconds, a hundred on a busy
+// machine), and no program can answer a signal then; from the application object on, the program answers them.
+std::optional<std::chrono::steady_clock::time_point> plateformeChargee(Lance& lance) {
+    QFile carte(QStringLiteral("/proc/%1/maps").arg(lance.processus().processId()));
+    QElapsedTimer attente;
+    attente.start();
+    while (attente.elapsed() < 20000) {
+        if (!carte.open(QIODevice::ReadOnly)) {
+            return std::nullopt; // the process has gone
+        }
+        const bool chargee = carte.readAll().contains("/platforms/libq");
+        carte.close();
+        if (chargee) {
+            return std::chrono::steady_clock::now();
+        }
+    }
+    return std::nullopt;
+}
+
 // Each moment is tried a few times: a fault that shows at some moments only shows in most of them.
 constexpr int essais = 3;
-const QStringList finsNormales(essais, QStringLiteral("exit code 0"));
+const QString finsNormales = QStringList(essais, QStringLiteral("exit code 0")).join(QStringLiteral(" | "));
 
 } // namespace
 
@@ -107,9 +130,9 @@ private slots:
     }
 
     // A request to end while the program starts (a session ended just after the log-in that started it): at any
-    // moment of its start-up, and each moment a few times over, the program ends as closing its welcome window would,
-    // with code 0 and printing nothing. The moments run from the program's start (its process has begun running the
-    // program's code) to past the welcome window's first showing.
+    // moment of its start-up, each moment a few times over, the program ends as closing its welcome window would,
+    // with code 0 and printing nothing. The moments count from the making of the application object, and run past the
+    // welcome window's first showing.
     void signalAuDemarrage_data() {
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("delai"); // ms
@@ -128,32 +151,35 @@ private slots:
         for (int essai = 0; essai < essais; ++essai) {
             Lance lance(sansGestionnaireDeSession());
             QVERIFY(lance.processus().waitForStarted());
-            signalerA(lance, std::chrono::steady_clock::now() + milliseconds(delai), signal);
+            const auto debut = plateformeChargee(lance);
+            QVERIFY(debut);
+            signalerA(lance, *debut + milliseconds(delai), signal);
             QVERIFY(lance.attendreFin());
             fins << issue(lance);
         }
-        QCOMPARE(fins, finsNormales);
+        QCOMPARE(fins.join(QStringLiteral(" | ")), finsNormales);
     }
 
     // More requests while the program ends, as a shut-down sends SIGTERM and then the terminal's end its SIGHUP, or
     // as a user presses Ctrl+C again: they do not cut the end short. The first request once the welcome window is up,
-    // then others at moments that fall in each part of the end (the loop ending, the windows destroyed, the process
-    // leaving), each moment a few times over.
+    // then a burst of others over the end (the loop ending, the windows destroyed, the process leaving), each a few
+    // times over.
     void signauxPendantLaFin_data() {
         QTest::addColumn<int>("premier");
-        QTest::addColumn<int>("suivant");
+        QTest::addColumn<int>("suivants");
         QTest::addColumn<int>("debut"); // ms after the first
         QTest::addColumn<int>("fin");
-        QTest::addColumn<int>("pas"); // ms between two; 0: one only
-        QTest::newRow("SIGTERM puis SIGTERM aussitôt") << int(SIGTERM) << int(SIGTERM) << 0 << 0 << 0;
-        QTest::newRow("SIGTERM puis SIGHUP à 10 ms") << int(SIGTERM) << int(SIGHUP) << 10 << 10 << 0;
-        QTest::newRow("SIGINT puis SIGTERM à 25 ms") << int(SIGINT) << int(SIGTERM) << 25 << 25 << 0;
-        QTest::newRow("SIGTERM puis SIGINT à 50 ms") << int(SIGTERM) << int(SIGINT) << 50 << 50 << 0;
-        QTest::newRow("SIGTERM puis un SIGTERM toutes les 2 ms") << int(SIGTERM) << int(SIGTERM) << 0 << 50 << 2;
+        QTest::addColumn<int>("pas");
+        QTest::newRow("SIGTERM, puis SIGTERM aussitôt") << int(SIGTERM) << int(SIGTERM) << 0 << 0 << 1;
+        QTest::newRow("SIGTERM, puis SIGHUP toutes les 2 ms de 0 à 20 ms")
+            << int(SIGTERM) << int(SIGHUP) << 0 << 20 << 2;
+        QTest::newRow("SIGINT, puis SIGTERM toutes les 2 ms de 20 à 50 ms")
+            << int(SIGINT) << int(SIGTERM) << 20 << 50 << 2;
+        QTest::newRow("SIGHUP, puis SIGINT toutes les 5 ms de 0 à 50 ms") << int(SIGHUP) << int(SIGINT) << 0 << 50 << 5;
     }
     void signauxPendantLaFin() {
         QFETCH(int, premier);
-        QFETCH(int, suivant);
+        QFETCH(int, suivants);
         QFETCH(int, debut);
         QFETCH(int, fin);
         QFETCH(int, pas);
@@ -164,13 +190,13 @@ private slots:
             QVERIFY(lance.attendreFenetre(programme::bienvenue));
             lance.signaler(premier);
             const auto zero = std::chrono::steady_clock::now();
-            for (int t = debut; t <= fin; t += pas > 0 ? pas : fin + 1) {
-                signalerA(lance, zero + milliseconds(t), suivant);
+            for (int t = debut; t <= fin; t += pas) {
+                signalerA(lance, zero + milliseconds(t), suivants);
             }
             QVERIFY(lance.attendreFin());
             fins << issue(lance);
         }
-        QCOMPARE(fins, finsNormales);
+        QCOMPARE(fins.join(QStringLiteral(" | ")), finsNormales);
     }
 };
 
