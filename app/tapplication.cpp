@@ -111,7 +111,7 @@ int TApplication::Run() {
     // One that came while the program was starting ends it before its first window shows: nobody is waiting for that
     // window any more (a session that ended just after the log-in that started the program), and it would only flash
     // on the screen. The windows built meanwhile are destroyed as at any end.
-    if (SignauxArret::demandeEnAttente()) {
+    if (SignauxArret::prendreLesDemandes()) {
         return 0;
     }
     if (m_principale) {

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,17 +61,17 @@ SignauxArret::SignauxArret(QObject* parent) : QObject(parent) {
     connect(m_notificateur, &QSocketNotifier::activated, this, &SignauxArret::lire);
 }
 
-bool SignauxArret::demandeEnAttente() {
-    if (g_lecture < 0) {
-        return false;
+bool SignauxArret::prendreLesDemandes() {
+    bool prise = false;
+    char octets[64];
+    while (g_lecture >= 0 && ::read(g_lecture, octets, sizeof octets) > 0) {
+        prise = true;
     }
-    pollfd attente = {g_lecture, POLLIN, 0};
-    return ::poll(&attente, 1, 0) == 1 && (attente.revents & POLLIN) != 0;
+    return prise;
 }
 
 void SignauxArret::lire() {
-    char octets[64];
-    while (::read(g_lecture, octets, sizeof octets) > 0) {
+    if (prendreLesDemandes()) {
+        emit demande();
     }
-    emit demande();
 }

@@ -25,8 +25,9 @@ public:
     // time.
     explicit SignauxArret(QObject* parent = nullptr);
 
-    // Whether a request came that the event loop has not read yet.
-    [[nodiscard]] static bool demandeEnAttente();
+    // Takes the requests that came since they were last taken (by this call or by the event loop); whether there was
+    // any.
+    [[nodiscard]] static bool prendreLesDemandes();
 
 signals:
     // Once for the signals that came since the loop last looked.
