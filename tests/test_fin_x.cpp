@@ -24,6 +24,14 @@ QProcessEnvironment sansGestionnaireDeSession() {
     return environnement;
 }
 
+// The program started with the three signals' default actions, as from a terminal or a desktop, whatever the test run
+// inherited: a run started in the background of a script has SIGINT ignored, which the program would keep.
+void signauxParDefaut() {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        ::signal(signal, SIG_DFL);
+    }
+}
+
 // Sleeps to that moment, then sends the signal: the test's event loop, whose work would delay it, does not run
 // meanwhile.
 void signalerA(Lance& lance, std::chrono::steady_clock::time_point moment, int signal) {
@@ -64,7 +72,7 @@ std::optional<std::chrono::steady_clock::time_point> plateformeChargee(Lance& la
     return std::nullopt;
 }
 
-// Each moment is tried a few times: a fault that shows at some moments only shows in most of them.
+// Each moment is tried a few times: a fault that hangs on a race may let one launch through.
 constexpr int essais = 3;
 const QString finsNormales = QStringList(essais, QStringLiteral("exit code 0")).join(QStringLiteral(" | "));
 
@@ -85,7 +93,7 @@ private slots:
     void signauxDuSysteme() {
         QFETCH(int, signal);
         QFETCH(bool, questionOuverte);
-        Lance lance(sansGestionnaireDeSession());
+        Lance lance(sansGestionnaireDeSession(), signauxParDefaut);
         QVERIFY(lance.processus().waitForStarted());
         // The four windows shown, the removal window before the entry window: the order the windows reach the
         // screen is not their creation order.
@@ -149,7 +157,7 @@ private slots:
         QFETCH(int, delai);
         QStringList fins;
         for (int essai = 0; essai < essais; ++essai) {
-            Lance lance(sansGestionnaireDeSession());
+            Lance lance(sansGestionnaireDeSession(), signauxParDefaut);
             QVERIFY(lance.processus().waitForStarted());
             const auto debut = plateformeChargee(lance);
             QVERIFY(debut);
@@ -185,7 +193,7 @@ private slots:
         QFETCH(int, pas);
         QStringList fins;
         for (int essai = 0; essai < essais; ++essai) {
-            Lance lance(sansGestionnaireDeSession());
+            Lance lance(sansGestionnaireDeSession(), signauxParDefaut);
             QVERIFY(lance.processus().waitForStarted());
             QVERIFY(lance.attendreFenetre(programme::bienvenue));
             lance.signaler(premier);
