@@ -10,6 +10,7 @@
 #include <QTest>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -70,6 +71,32 @@ std::optional<std::chrono::steady_clock::time_point> plateformeChargee(Lance& la
         }
     }
     return std::nullopt;
+}
+
+// Whether a launch's only fault was LeakSanitizer's own tracer crashing as the program ended (a known fault of the tool
+// on virtual machines, which the test runs take up again too: scripts/ctest_sanitiseurs.sh), with no fault found.
+bool seulLeTraceurDesFuitesTombe(const QString& fin) {
+    return fin.contains(QStringLiteral("Tracer caught signal")) &&
+           fin.contains(QStringLiteral("LeakSanitizer has encountered a fatal error")) &&
+           !fin.contains(QStringLiteral("ERROR: ")) && !fin.contains(QStringLiteral("runtime error:"));
+}
+
+// Launches the program, signals it as `signaler` does (false: it could not), waits for its end and tells how it ended;
+// once more where only LeakSanitizer's tracer failed.
+QString uneFin(const std::function<bool(Lance&)>& signaler) {
+    for (int fois = 1;; ++fois) {
+        Lance lance(sansGestionnaireDeSession(), signauxParDefaut);
+        if (!lance.processus().waitForStarted() || !signaler(lance)) {
+            return QStringLiteral("not signalled");
+        }
+        if (!lance.attendreFin()) {
+            return QStringLiteral("not ended");
+        }
+        const QString fin = issue(lance);
+        if (fois > 1 || !seulLeTraceurDesFuitesTombe(fin)) {
+            return fin;
+        }
+    }
 }
 
 // Each moment is tried a few times: a fault that hangs on a race may let one launch through.
@@ -157,13 +184,13 @@ private slots:
         QFETCH(int, delai);
         QStringList fins;
         for (int essai = 0; essai < essais; ++essai) {
-            Lance lance(sansGestionnaireDeSession(), signauxParDefaut);
-            QVERIFY(lance.processus().waitForStarted());
-            const auto debut = plateformeChargee(lance);
-            QVERIFY(debut);
-            signalerA(lance, *debut + milliseconds(delai), signal);
-            QVERIFY(lance.attendreFin());
-            fins << issue(lance);
+            fins << uneFin([&](Lance& lance) {
+                const auto debut = plateformeChargee(lance);
+                if (debut) {
+                    signalerA(lance, *debut + milliseconds(delai), signal);
+                }
+                return debut.has_value();
+            });
         }
         QCOMPARE(fins.join(QStringLiteral(" | ")), finsNormales);
     }
@@ -193,16 +220,17 @@ private slots:
         QFETCH(int, pas);
         QStringList fins;
         for (int essai = 0; essai < essais; ++essai) {
-            Lance lance(sansGestionnaireDeSession(), signauxParDefaut);
-            QVERIFY(lance.processus().waitForStarted());
-            QVERIFY(lance.attendreFenetre(programme::bienvenue));
-            lance.signaler(premier);
-            const auto zero = std::chrono::steady_clock::now();
-            for (int t = debut; t <= fin; t += pas) {
-                signalerA(lance, zero + milliseconds(t), suivants);
-            }
-            QVERIFY(lance.attendreFin());
-            fins << issue(lance);
+            fins << uneFin([&](Lance& lance) {
+                if (!lance.attendreFenetre(programme::bienvenue)) {
+                    return false;
+                }
+                lance.signaler(premier);
+                const auto zero = std::chrono::steady_clock::now();
+                for (int t = debut; t <= fin; t += pas) {
+                    signalerA(lance, zero + milliseconds(t), suivants);
+                }
+                return true;
+            });
         }
         QCOMPARE(fins.join(QStringLiteral(" | ")), finsNormales);
     }
