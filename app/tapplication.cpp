@@ -97,18 +97,27 @@ void TApplication::definirFenetrePrincipale(TForm* fenetre) {
     m_principale = fenetre;
 }
 
+void TApplication::intercepterLesSignaux() {
+    SignauxArret::intercepter();
+}
+
 int TApplication::Run() {
-    // From now on to the end of the process, the system's requests to end (shut-down, the terminal gone, Ctrl+C) end
-    // the program as closing the main window does, and its end steps are not cut short by a second one.
+    // The system's requests to end (shut-down, the terminal gone, Ctrl+C) end the program as closing the main window
+    // does. The program catches them from its start (intercepterLesSignaux()); a test or a benchmark, from here.
     if (!m_signaux) {
         m_signaux = new SignauxArret(this);
         connect(m_signaux, &SignauxArret::demande, this, &TApplication::terminer);
     }
+    // One that came while the program was starting ends it before its first window shows: nobody is waiting for that
+    // window any more (a session that ended just after the log-in that started the program), and it would only flash
+    // on the screen. The windows built meanwhile are destroyed as at any end.
+    if (SignauxArret::prendreLesDemandes()) {
+        return 0;
+    }
     if (m_principale) {
         m_principale->Show();
     }
-    exec();
-    return 0;
+    return exec();
 }
 
 void TApplication::signalerErreur(const QString& message) {

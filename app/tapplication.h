@@ -27,8 +27,14 @@ public:
     // The window set names the first window it creates; it stays the main window as long as it lives.
     void definirFenetrePrincipale(TForm* fenetre);
 
-    // Shows the main window and runs the event loop; the program's exit code. The system's signals to end are handled
-    // from then on.
+    // The system's requests to end (SIGTERM, SIGHUP, SIGINT) end the program as closing the main window does, from
+    // this call to the end of the process: while the program starts, and while it ends (they then change nothing).
+    // Called before the application object exists, so that they are honoured while it is built.
+    static void intercepterLesSignaux();
+
+    // Shows the main window and runs the event loop; the loop's exit code. A request to end that came before ends the
+    // program at once, with 0, before the main window shows. The system's requests to end are caught from here on if
+    // they were not already.
     [[nodiscard]] int Run();
 
     // Shows the error box for a failed handler; the event loop then goes on.

@@ -1,15 +1,12 @@
 #include "indexentrees.h"
 
-#include "lecturetexte.h"
-#include "modeleliste.h"
-
 #include <algorithm>
 
 void IndexEntrees::ajouter(int entree) {
-    LectureTexte nouvelle = m_liste.lireEntree(entree);
+    LectureTexte nouvelle = m_lire(entree);
     // Every entry already held has an earlier place: the new one goes after those of the same text.
     const auto place = std::partition_point(m_entrees.begin(), m_entrees.end(), [&](std::int32_t autre) {
-        LectureTexte lue = m_liste.lireEntree(autre);
+        LectureTexte lue = m_lire(autre);
         return comparerReplies(lue, nouvelle) <= 0;
     });
     m_entrees.insert(place, entree);
@@ -17,9 +14,9 @@ void IndexEntrees::ajouter(int entree) {
 
 void IndexEntrees::retirer(int entree) {
     // Found where it was put: after the entries of a lesser text, and of the same text with an earlier place.
-    LectureTexte retiree = m_liste.lireEntree(entree);
+    LectureTexte retiree = m_lire(entree);
     const auto place = std::partition_point(m_entrees.begin(), m_entrees.end(), [&](std::int32_t autre) {
-        LectureTexte lue = m_liste.lireEntree(autre);
+        LectureTexte lue = m_lire(autre);
         const int ordre = comparerReplies(lue, retiree);
         return ordre < 0 || (ordre == 0 && autre < entree);
     });
@@ -35,7 +32,7 @@ int IndexEntrees::chercher(const QString& debut, int depart) const {
     LectureTexte cherche(debut);
     const qsizetype longueur = debut.size();
     auto comparer = [&](std::int32_t entree) {
-        LectureTexte lue = m_liste.lireEntree(entree);
+        LectureTexte lue = m_lire(entree);
         return comparerReplies(lue, cherche, longueur);
     };
     const auto premiere =

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "lecturetexte.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
-
-class ModeleListe;
 
 // The removal list's entries in the order of their texts, case ignored, so that the entries beginning with given
 // letters stand together and are found by two binary searches, whatever the size of the list. Each entry is held
@@ -13,7 +15,10 @@ class ModeleListe;
 // beginning and only as far as a comparison needs.
 class IndexEntrees {
 public:
-    explicit IndexEntrees(const ModeleListe& liste) : m_liste(liste) {}
+    // Reads an entry's text by its place in the list, from its beginning and as far as asked.
+    using Lecteur = std::function<LectureTexte(int entree)>;
+
+    explicit IndexEntrees(Lecteur lire) : m_lire(std::move(lire)) {}
 
     // Once the entry has been appended to the list (it is the last one) and its line is in the table.
     void ajouter(int entree);
@@ -25,6 +30,6 @@ public:
     [[nodiscard]] int chercher(const QString& debut, int depart) const;
 
 private:
-    const ModeleListe& m_liste;
+    Lecteur m_lire;
     std::vector<std::int32_t> m_entrees; // by text, then by place in the list
 };

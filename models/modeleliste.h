@@ -42,7 +42,9 @@ private:
     void oublierLeTexteLu();
 
     const ModeleTableau& m_tableau;
-    IndexEntrees m_index{*this};
+    IndexEntrees m_index{[this](int entree) {
+        return lireEntree(entree);
+    }};
     // The last entry read whole. The list control asks for its chosen entry's text at every paint and every
     // opening: a long entry is converted once, not each time.
     mutable int m_entreeLue = -1;

@@ -20,6 +20,17 @@ QVariant ModeleTableau::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+QVariant ModeleTableau::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return QString();
+    }
+    const std::string_view texte = TTableauCommande::TexteEntete(section);
+    return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
+}
+
 Qt::ItemFlags ModeleTableau::flags(const QModelIndex& index) const {
     // Cells can be chosen but never edited.
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;

@@ -80,11 +80,15 @@ void TTableauCommande::SetCelluleCourante(std::int32_t col, std::int32_t row) {
     m_row = std::clamp(row, std::int32_t{0}, m_rowCount - 1);
 }
 
+std::string_view TTableauCommande::TexteEntete(std::int32_t col) {
+    static constexpr std::array<std::string_view, ColonnesEntete> textes{"Nom du film", "Quantité", "Prix unitaire",
+                                                                         "Total"};
+    return col >= 0 && col < ColonnesEntete ? textes[col] : std::string_view();
+}
+
 void TTableauCommande::EcrireEntete() {
-    static constexpr std::array<const char*, ColonnesEntete> textes{"Nom du film", "Quantité", "Prix unitaire",
-                                                                    "Total"};
     for (std::int32_t c = 0; c < ColonnesEntete; ++c) {
-        SetCells(c, 0, textes[c]);
+        SetCells(c, 0, std::string(TexteEntete(c)));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // The order table: text cells by column and row, a row count, a current cell, and the three operations the
@@ -24,6 +25,9 @@ public:
     static constexpr std::int32_t ColonnesMobiles = 3;
     // The header texts fill columns 0 to 3, "Total" last; column 4 has none.
     static constexpr std::int32_t ColonnesEntete = 4;
+
+    // The text EcrireEntete writes at the head of a column: empty for column 4 and beyond.
+    [[nodiscard]] static std::string_view TexteEntete(std::int32_t col);
 
     [[nodiscard]] const std::string& Cells(std::int32_t col, std::int32_t row) const;
     // Negative indexes name no cell and are ignored.

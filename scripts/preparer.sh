@@ -5,6 +5,9 @@ set -euo pipefail
 paquets=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # The accessibility test turns on Qt's accessibility as a listening screen reader would, through Qt's platform
+    # layer, whose headers only this package has.
+    qt6-base-private-dev
     libbenchmark-dev
     # xcb sets the window-manager hints Qt has no interface for; Qt's own texts (menus, dialogs) in French.
     libxcb1-dev qt6-translations-l10n

@@ -1,11 +1,17 @@
-// What a screen reader finds in every window: its caption, minimised too, a name for every control, and the texts of
-// the grid's cells and of the removal list's entries.
+// What a screen reader finds in every window: its caption, minimised too, a name for every control, the texts of the
+// grid's cells under their columns' headers and of the removal list's entries, the fields and the list tied to their
+// labels, the question as a modal alert, and where the keyboard is.
 
 #include "outilscommande.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleTableInterface>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 using namespace outils;
 
@@ -35,12 +41,76 @@ void parcourir(QAccessibleInterface* noeud, const QString& chemin, QStringList& 
     }
 }
 
+// The events the program sends to screen readers, kept while an instance lives.
+class Annonces {
+public:
+    struct Annonce {
+        QAccessible::Event type;
+        QObject* objet;
+        int enfant; // the child it concerns, -1 for the object itself
+        QString valeur;
+    };
+    Annonces() {
+        s_courantes = this;
+        QAccessible::installUpdateHandler(&Annonces::retenir);
+    }
+    ~Annonces() {
+        QAccessible::installUpdateHandler(nullptr);
+        s_courantes = nullptr;
+    }
+    Annonces(const Annonces&) = delete;
+    Annonces& operator=(const Annonces&) = delete;
+
+    [[nodiscard]] QList<Annonce> de(QAccessible::Event type, const QObject* objet) const {
+        QList<Annonce> trouvees;
+        for (const Annonce& a : m_annonces) {
+            if (a.type == type && a.objet == objet) {
+                trouvees << a;
+            }
+        }
+        return trouvees;
+    }
+    void oublier() { m_annonces.clear(); }
+
+private:
+    static void retenir(QAccessibleEvent* event) {
+        if (!s_courantes) {
+            return;
+        }
+        QString valeur;
+        if (event->type() == QAccessible::ValueChanged) {
+            valeur = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+        }
+        s_courantes->m_annonces.append({event->type(), event->object(), event->child(), valeur});
+    }
+    static inline Annonces* s_courantes = nullptr;
+    QList<Annonce> m_annonces;
+};
+
+// The control that names `controle` for screen readers (its labelled-by relation), with the reverse relation
+// (label-for) on the label.
+QObject* etiquetteDe(QWidget* controle) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controle);
+    const auto relations = accessible->relations(QAccessible::Label);
+    if (relations.size() != 1) {
+        return nullptr;
+    }
+    QAccessibleInterface* etiquette = relations.first().first;
+    const auto inverses = etiquette->relations(QAccessible::Labelled);
+    const bool reciproque = std::any_of(inverses.cbegin(), inverses.cend(),
+                                        [controle](const auto& r) { return r.first->object() == controle; });
+    return reciproque ? etiquette->object() : nullptr;
+}
+
 } // namespace
 
 class TestAccessibilite : public outils::TestFenetres {
     Q_OBJECT
 
 private slots:
+    // As when a screen reader listens: the program's events reach it (Qt's offscreen platform has none listening).
+    void initTestCase() { QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true); }
+
     void chaqueControleANom_data() {
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<int>("controles");
@@ -89,6 +159,175 @@ private slots:
             textes << vue->child(i)->text(QAccessible::Name);
         }
         QVERIFY2(textes.contains("Alien 2 9,90") && textes.contains("Heat 1 5"), qPrintable(textes.join(", ")));
+    }
+
+    // The grid reads as a table whose columns are named by the header row's texts, whatever row 0 holds; its rows
+    // have no names, the header row being an ordinary row.
+    void entetesDesColonnes() {
+        QVERIFY(atteindre(Uaccueil));
+        inserer("Alien", "2", "9,90");
+        grille()->SupprimerLigne(0); // the header row now holds the line
+        QAccessibleInterface* tableau = QAccessible::queryAccessibleInterface(grille());
+        QAccessibleTableInterface* table = tableau->tableInterface();
+        const QStringList attendus{"Nom du film", "Quantité", "Prix unitaire", "Total", ""};
+        QStringList descriptions;
+        QStringList entetesDesCellules;
+        for (int col = 0; col < table->columnCount(); ++col) {
+            descriptions << table->columnDescription(col);
+            const auto entetes = table->cellAt(0, col)->tableCellInterface()->columnHeaderCells();
+            entetesDesCellules << (entetes.size() == 1 ? entetes.first()->text(QAccessible::Name) : "?");
+        }
+        QCOMPARE(descriptions, attendus);
+        QCOMPARE(entetesDesCellules, attendus);
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("Alien"));
+        QCOMPARE(table->rowDescription(0), QString());
+        QCOMPARE(tableau->text(QAccessible::Name), QString("Liste de la commande de films"));
+    }
+
+    // As the current cell moves while the grid has the keyboard, a screen reader is told the new cell; not when it
+    // moves with a change made from another window.
+    void celluleCouranteAnnoncee() {
+        QVERIFY(atteindre(Uinsertion));
+        inserer("Alien", "2", "9,90");
+        inserer("Heat", "1", "5");
+        QVERIFY(atteindre(Uaccueil));
+        grille()->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(nomFocus(), QString("montableau"));
+        QAccessibleInterface* tableau = QAccessible::queryAccessibleInterface(grille());
+        Annonces annonces;
+        QTest::keyClick(grille(), Qt::Key_Down);
+        QTest::keyClick(grille(), Qt::Key_Right);
+        const auto focus = annonces.de(QAccessible::Focus, grille());
+        QCOMPARE(focus.size(), 2);
+        QAccessibleInterface* cellule = tableau->child(focus.last().enfant);
+        QVERIFY(cellule && cellule->tableCellInterface());
+        QCOMPARE(cellule->text(QAccessible::Name), QString("1")); // Heat, the newest line, in row 1
+        QCOMPARE(cellule->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+                 QString("Quantité"));
+
+        QTest::keyClick(grille(), Qt::Key_Down); // the last row, which the removal below takes away
+        QTest::mouseClick(outils::controle(Uaccueil, "bt_supprimer"), Qt::LeftButton);
+        annonces.oublier();
+        grille()->SupprimerLigne(2);
+        QCOMPARE(grille()->Row(), 1);
+        QCOMPARE(annonces.de(QAccessible::Focus, grille()).size(), 0);
+    }
+
+    // Each field is tied to its label and named by it; so is the removal list, whatever entry is chosen, the chosen
+    // entry being its value.
+    void champsEtListeNommesParLeurEtiquette_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("etiquette");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("nom du film") << "insertion"
+                                     << "zs_nom"
+                                     << "za_nom"
+                                     << "Nom du film :";
+        QTest::newRow("quantité") << "insertion"
+                                  << "zs_quantite"
+                                  << "za_quantite"
+                                  << "Quantité à commander :";
+        QTest::newRow("prix") << "insertion"
+                              << "zs_pu"
+                              << "za_pu"
+                              << "Prix unitaire :";
+        QTest::newRow("liste") << "suppression"
+                               << "ComboBox1"
+                               << "za_title"
+                               << "Selectionnez le film que vous souhaitez supprimer : ";
+    }
+    void champsEtListeNommesParLeurEtiquette() {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, controle);
+        QFETCH(QString, etiquette);
+        QVERIFY(atteindre(Uinsertion));
+        inserer("Alien", "2", "9,90");
+        TForm* f = fenetreParNom(fenetre);
+        QVERIFY(atteindre(f));
+        QWidget* champ = outils::controle(f, controle);
+        QCOMPARE(etiquetteDe(champ), outils::controle(f, etiquette));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(champ);
+        QTEST(accessible->text(QAccessible::Name), "nom");
+        if (champ == liste()) {
+            QCOMPARE(accessible->role(), QAccessible::ComboBox);
+            QCOMPARE(accessible->text(QAccessible::Value), QString());
+            liste()->setCurrentIndex(0);
+            QTEST(accessible->text(QAccessible::Name), "nom");
+            QCOMPARE(accessible->text(QAccessible::Value), QString("Alien 2 9,90"));
+            QCOMPARE(accessible->childCount(), 1);
+            QCOMPARE(accessible->child(0)->object(), liste()->view());
+        }
+    }
+
+    // Every change of the chosen entry is told, closed list or open, by arrow or typed letters, with the new entry;
+    // the list keeps its name.
+    void choixAnnonce_data() {
+        QTest::addColumn<bool>("ouverte");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QString>("choisie");
+        QTest::newRow("fermée, flèche") << false << int(Qt::Key_Down) << "Heat 1 5";
+        QTest::newRow("fermée, lettre") << false << int(Qt::Key_R) << "Ran 3 7";
+        QTest::newRow("ouverte, flèche puis Entrée") << true << int(Qt::Key_Down) << "Heat 1 5";
+        QTest::newRow("ouverte, lettre puis Entrée") << true << int(Qt::Key_R) << "Ran 3 7";
+    }
+    void choixAnnonce() {
+        QFETCH(bool, ouverte);
+        QFETCH(int, touche);
+        QVERIFY(atteindre(Uinsertion));
+        inserer("Alien", "2", "9,90");
+        inserer("Heat", "1", "5");
+        inserer("Ran", "3", "7");
+        QVERIFY(atteindre(Usuppression));
+        liste()->setCurrentIndex(0);
+        QWidget* cible = liste();
+        if (ouverte) {
+            liste()->showPopup();
+            QTRY_VERIFY(liste()->view()->isVisible());
+            cible = liste()->view();
+        }
+        const Annonces annonces;
+        QTest::keyClick(cible, Qt::Key(touche));
+        if (ouverte) {
+            QTest::keyClick(cible, Qt::Key_Return);
+            QTRY_VERIFY(!liste()->view()->isVisible());
+        }
+        const auto changements = annonces.de(QAccessible::ValueChanged, liste());
+        QVERIFY(!changements.isEmpty());
+        QTEST(changements.last().valeur, "choisie");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(liste());
+        QTEST(accessible->text(QAccessible::Value), "choisie");
+        QCOMPARE(accessible->text(QAccessible::Name), QString("Selectionnez le film que vous souhaitez supprimer : "));
+    }
+
+    // The question is a modal alert named by its caption, the whole question its description.
+    void questionAlerteModale() {
+        const QString question = "Voulez vous vraiment supprimer l element : Alien - 2 ?";
+        const auto boite = confirmation::creerBoite(question);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(boite.get());
+        QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+        QVERIFY(accessible->state().modal);
+        QCOMPARE(accessible->text(QAccessible::Name), QString("Avertissement"));
+        QCOMPARE(accessible->text(QAccessible::Description), question);
+    }
+
+    // Where the keyboard is: a window active with no control focused is itself the focus (the control focused last
+    // in another window no longer is); a control of an inactive window is not reported focused.
+    void seulLeFocusDeLaFenetreActive() {
+        QVERIFY(activer(Ubienvenue));
+        QVERIFY(activer(Uaccueil));
+        auto* remplir = outils::controle(Uaccueil, "bt_inserer");
+        remplir->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(QAccessible::queryAccessibleInterface(remplir)->state().focused);
+        const Annonces annonces;
+        QVERIFY(activer(Ubienvenue));
+        QTRY_COMPARE(annonces.de(QAccessible::Focus, Ubienvenue).size(), 1);
+        QVERIFY(!QAccessible::queryAccessibleInterface(remplir)->state().focused);
+        QVERIFY(QAccessible::queryAccessibleInterface(Ubienvenue)->state().active);
+        // A window that has a focused control announces that control, not itself.
+        QVERIFY(activer(Uaccueil));
+        QTest::qWait(50);
+        QCOMPARE(annonces.de(QAccessible::Focus, Uaccueil).size(), 0);
     }
 };
 

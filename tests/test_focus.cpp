@@ -155,12 +155,14 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), Uaccueil);
     }
 
-    // Enter on QUITTER reached by the arrows ends the program; Enter on the static text
-    // does nothing.
+    // Enter on QUITTER reached by the arrows ends the program; Enter on the static text does nothing. The static
+    // text shows that it has the focus.
     void entreeSurQuitterEtSurLeTexte() {
         QVERIFY(outils::activer(Ubienvenue));
         auto* texte = outils::controle(Ubienvenue, "txt_bienvenue");
+        const QImage sansFocus = texte->grab().toImage();
         texte->setFocus();
+        QVERIFY(texte->grab().toImage() != sansFocus);
         QTest::keyClick(texte, Qt::Key_Return);
         QCOMPARE(outils::nomFocus(), QString("txt_bienvenue"));
         QVERIFY(Uaccueil->isHidden());

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <csignal>
 
 namespace {
 constexpr int DelaiDeGarde = 5000; // ms
@@ -150,6 +151,22 @@ private slots:
         QCOMPARE(TApplication::instance()->Run(), 0);
         QVERIFY2(!chienDeGarde, "closing the main window did not end the event loop");
         QVERIFY(Ubienvenue->isVisible()); // it leaves the screen with the others, at the end
+    }
+
+    // Run() gives the code the event loop ended with.
+    void runDonneLeCodeDeLaBoucle() {
+        QTimer::singleShot(0, this, [] { QCoreApplication::exit(3); });
+        QCOMPARE(TApplication::instance()->Run(), 3);
+    }
+
+    // A request to end from the system (SIGTERM) that came while the program was starting ends it as soon as it runs,
+    // with 0, before the welcome window shows: nobody waits for that window any more.
+    void demandeDeFinAvantLaBoucle() {
+        TApplication::intercepterLesSignaux();
+        QCOMPARE(::raise(SIGTERM), 0);
+        QTimer::singleShot(DelaiDeGarde, this, [] { QCoreApplication::exit(1); });
+        QCOMPARE(TApplication::instance()->Run(), 0);
+        QVERIFY(!Ubienvenue->isVisible());
     }
 
     // Once the welcome window has painted, the hidden windows get ready out of sight, and look then at their first

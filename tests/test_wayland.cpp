@@ -1,7 +1,8 @@
 // The program in a Wayland session (weston with Xwayland, which scripts/bureau_wayland.sh starts): where an X server
 // is reachable and no platform was chosen, the program runs on X11; on Wayland alone it runs natively, its four
 // windows open, a line goes in and out through the real question, the grid's header is written at the home window's
-// first showing although the compositor may give the program no keyboard, and nothing is printed.
+// first showing although the compositor may give the program no keyboard, and nothing is printed; nor where DISPLAY
+// names an X server that is gone, where the program runs on Wayland.
 //
 // This test runs on Wayland alone (no DISPLAY), as the program would; the X server that Xwayland offers is in
 // COMMANDE_XWAYLAND, for the real program started on its own.
@@ -9,6 +10,7 @@
 #include "outilscommande.h"
 #include "outilsfenetres.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -37,6 +39,36 @@ bool fenetreSurLeServeurX(const QString& affichage, const QString& titre) {
     xwininfo.start(QStringLiteral("xwininfo"), {"-display", affichage, "-root", "-tree"});
     return xwininfo.waitForFinished(10000) && xwininfo.exitCode() == 0 &&
            QString::fromUtf8(xwininfo.readAllStandardOutput()).contains(titre);
+}
+
+// A display that no X server holds, as DISPLAY names one that is gone: none has its lock or its socket.
+QString affichageSansServeur() {
+    for (int numero = 500;; ++numero) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numero))) {
+            return QStringLiteral(":%1").arg(numero);
+        }
+    }
+}
+
+// Whether the real program has painted a window on Wayland: its memory holds Qt's Wayland platform and the shared
+// memory that a Wayland window's picture goes to the compositor in.
+bool peintSurWayland(const QProcess& programme) {
+    QFile carte(QStringLiteral("/proc/%1/maps").arg(programme.processId()));
+    if (!carte.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray memoire = carte.readAll();
+    return memoire.contains("/platforms/libqwayland") && memoire.contains("wayland-shm");
+}
+
+// Ends the real program as the system does, and checks that it ends as it should, having printed nothing.
+void terminer(QProcess& programme) {
+    ::kill(pid_t(programme.processId()), SIGTERM);
+    QVERIFY(programme.waitForFinished(20000));
+    QCOMPARE(QString::fromLocal8Bit(programme.readAllStandardError()), QString());
+    QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programme.exitCode(), 0);
 }
 
 bool expose(QWidget* fenetre) {
@@ -106,11 +138,21 @@ private slots:
         programme.start(QStringLiteral(COMMANDE_PROGRAMME), QStringList());
         QVERIFY(programme.waitForStarted());
         QVERIFY(QTest::qWaitFor([&] { return fenetreSurLeServeurX(xwayland, titreBienvenue); }, 20000));
-        ::kill(pid_t(programme.processId()), SIGTERM);
-        QVERIFY(programme.waitForFinished(20000));
-        QCOMPARE(QString::fromLocal8Bit(programme.readAllStandardError()), QString());
-        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(programme.exitCode(), 0);
+        terminer(programme);
+    }
+
+    // Where DISPLAY names an X server that is gone (Xwayland stopped, a variable left from another session), the real
+    // program runs on Wayland and says nothing of the server it did not find.
+    void serveurXPartiDonneWayland() {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environnement.insert(QStringLiteral("DISPLAY"), affichageSansServeur());
+        QProcess programme;
+        programme.setProcessEnvironment(environnement);
+        programme.start(QStringLiteral(COMMANDE_PROGRAMME), QStringList());
+        QVERIFY(programme.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return peintSurWayland(programme); }, 20000));
+        terminer(programme);
     }
 
     void surWaylandSeul() {

@@ -1,10 +1,10 @@
 #include "boitequestion.h"
 
+#include "accessibilite.h"
 #include "attentecadre.h"
 #include "bureau.h"
 #include "moniteurs.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHideEvent>
 #include <QLabel>
@@ -17,39 +17,6 @@
 
 namespace {
 
-// What a screen reader finds: an alert, modal, named by its caption, the whole question as its description and its
-// value, however much of it the box shows.
-class QuestionAccessible : public QAccessibleWidget {
-public:
-    explicit QuestionAccessible(BoiteQuestion* boite) : QAccessibleWidget(boite, QAccessible::AlertMessage) {}
-
-    [[nodiscard]] QString text(QAccessible::Text t) const override {
-        const auto* boite = static_cast<const BoiteQuestion*>(widget());
-        switch (t) {
-        case QAccessible::Name:
-            return boite->windowTitle();
-        case QAccessible::Description:
-        case QAccessible::Value:
-            return boite->question();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-
-    [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State etat = QAccessibleWidget::state();
-        etat.modal = widget()->isModal();
-        return etat;
-    }
-};
-
-QAccessibleInterface* fabriqueAccessible(const QString& classe, QObject* objet) {
-    if (classe == QLatin1String("BoiteQuestion")) {
-        return new QuestionAccessible(static_cast<BoiteQuestion*>(objet));
-    }
-    return nullptr;
-}
-
 // The screen the question opens on: its asking window's monitor.
 const QScreen* ecranDeLaQuestion(const QWidget* demandeur) {
     return demandeur ? moniteurs::ecranDe(demandeur->geometry().marginsAdded(AttenteCadre::marges(demandeur)))
@@ -61,11 +28,7 @@ const QScreen* ecranDeLaQuestion(const QWidget* demandeur) {
 BoiteQuestion::BoiteQuestion(const QString& question, QWidget* demandeur)
     : QMessageBox(QMessageBox::Warning, QStringLiteral("Avertissement"), QString(), QMessageBox::NoButton, demandeur),
       m_question(question), m_demandeur(demandeur ? demandeur : QApplication::activeWindow()) {
-    static const bool fabriqueInstallee = [] {
-        QAccessible::installFactory(fabriqueAccessible);
-        return true;
-    }();
-    (void)fabriqueInstallee;
+    accessibilite::installer();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     // What the user typed shows as typed: no markup, no accelerator marks.

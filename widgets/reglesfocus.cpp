@@ -4,9 +4,11 @@
 #include "tstatictext.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <algorithm>
 
 ReglesFocus::ReglesFocus(QWidget* fenetre, QWidget* client, QScrollArea* zone)
@@ -60,6 +62,15 @@ void ReglesFocus::premierFocus() {
     }
     if (QWidget* focus = m_fenetre->focusWidget()) {
         changementFocus(nullptr, focus);
+    }
+}
+
+// A window active with none of its controls focused has the keys itself: screen readers are told so, or they would
+// take the control last focused in another window for the focus still.
+void ReglesFocus::annoncerFenetreSeule() {
+    if (m_fenetre->isActiveWindow() && !m_fenetre->focusWidget()) {
+        QAccessibleEvent focus(m_fenetre, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 
@@ -118,6 +129,9 @@ bool ReglesFocus::eventFilter(QObject* objet, QEvent* event) {
     if (objet == m_fenetre && event->type() == QEvent::Show && !m_dejaAffichee) {
         m_dejaAffichee = true;
         premierFocus();
+    }
+    if (objet == m_fenetre && event->type() == QEvent::WindowActivate) {
+        QTimer::singleShot(0, this, &ReglesFocus::annoncerFenetreSeule);
     }
     if (event->type() == QEvent::KeyPress) {
         auto* controle = qobject_cast<QWidget*>(objet);

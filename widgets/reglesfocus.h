@@ -52,6 +52,7 @@ protected:
 
 private:
     void premierFocus();
+    void annoncerFenetreSeule();
     void changementFocus(QWidget* ancien, QWidget* nouveau);
     // Whether the focus moved: false when no other control qualifies.
     bool deplacerFocus(bool suivant, bool arretsSeulement);

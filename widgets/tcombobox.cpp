@@ -1,5 +1,6 @@
 #include "tcombobox.h"
 
+#include "accessibilite.h"
 #include "dessincellule.h"
 #include "modeleliste.h"
 
@@ -43,6 +44,7 @@ protected:
 } // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    accessibilite::installer();
     setEditable(false);
     setInsertPolicy(NoInsert);
     setMaxVisibleItems(EntreesVisibles);

@@ -290,3 +290,13 @@ void TStringGrid::focusOutEvent(QFocusEvent* e) {
     QTableView::focusOutEvent(e);
     viewport()->update();
 }
+
+// A screen reader hears of the new current cell, and of its column's header, only while the grid has the keyboard:
+// a cell that moves with a change of the order made from another window is not the focus.
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus()) {
+        QTableView::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);
+    }
+}

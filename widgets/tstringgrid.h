@@ -52,6 +52,7 @@ protected:
     void timerEvent(QTimerEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void appliquerSelection();

@@ -1,67 +1,77 @@
 #include "signauxarret.h"
 
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
-const int SignauxArret::signaux[nombreSignaux] = {SIGTERM, SIGHUP, SIGINT};
-
 namespace {
 
-// The two ends of the pair: the handler writes into the first, the event loop reads the second.
-int g_ecriture = -1;
-int g_lecture = -1;
+constexpr int signaux[] = {SIGTERM, SIGHUP, SIGINT};
+
+// The two ends of the pair: the handler writes into the first, the event loop reads the second. Both stay open to the
+// end of the process, as the handlers stay installed: a handler may run at any moment, in any of the program's threads,
+// and a closed descriptor's number could by then name another file. The handler reads its end through a lock-free
+// atomic, the only shared memory it may read safely.
+std::atomic<int> g_ecriture{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
+int g_lecture = -1; // the main thread's alone
 
 extern "C" void surSignal(int numero) {
     const int erreur = errno; // the interrupted code may be about to read it
     const char octet = static_cast<char>(numero);
     // Non-blocking: when the pair is full, a request is already waiting and this one adds nothing.
-    [[maybe_unused]] const ssize_t ecrit = ::write(g_ecriture, &octet, 1);
+    [[maybe_unused]] const ssize_t ecrit = ::write(g_ecriture.load(std::memory_order_relaxed), &octet, 1);
     errno = erreur;
 }
 
 } // namespace
 
-SignauxArret::SignauxArret(QObject* parent) : QObject(parent) {
+void SignauxArret::intercepter() {
+    if (g_lecture >= 0) {
+        return;
+    }
     int extremites[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, extremites) != 0) {
         return; // the signals keep their default action
     }
-    g_ecriture = extremites[0];
     g_lecture = extremites[1];
-    m_notificateur = new QSocketNotifier(g_lecture, QSocketNotifier::Read, this);
-    connect(m_notificateur, &QSocketNotifier::activated, this, &SignauxArret::lire);
+    g_ecriture.store(extremites[0]); // before any handler can run
 
     struct sigaction action = {};
     action.sa_handler = surSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < nombreSignaux; ++i) {
-        if (::sigaction(signaux[i], nullptr, &m_anciennes[i]) == 0 && m_anciennes[i].sa_handler != SIG_IGN) {
-            m_installes[i] = ::sigaction(signaux[i], &action, nullptr) == 0;
+    for (const int signal : signaux) {
+        struct sigaction ancienne = {};
+        if (::sigaction(signal, nullptr, &ancienne) == 0 && ancienne.sa_handler != SIG_IGN) {
+            ::sigaction(signal, &action, nullptr);
         }
     }
 }
 
-SignauxArret::~SignauxArret() {
-    for (int i = 0; i < nombreSignaux; ++i) {
-        if (m_installes[i]) {
-            ::sigaction(signaux[i], &m_anciennes[i], nullptr);
-        }
+SignauxArret::SignauxArret(QObject* parent) : QObject(parent) {
+    intercepter();
+    if (g_lecture < 0) {
+        return;
     }
-    if (m_notificateur) {
-        delete m_notificateur;
-        ::close(g_lecture);
-        ::close(g_ecriture);
-        g_lecture = -1;
-        g_ecriture = -1;
+    m_notificateur = new QSocketNotifier(g_lecture, QSocketNotifier::Read, this);
+    connect(m_notificateur, &QSocketNotifier::activated, this, &SignauxArret::lire);
+}
+
+bool SignauxArret::prendreLesDemandes() {
+    bool prise = false;
+    char octets[64];
+    while (g_lecture >= 0 && ::read(g_lecture, octets, sizeof octets) > 0) {
+        prise = true;
     }
+    return prise;
 }
 
 void SignauxArret::lire() {
-    char octets[64];
-    while (::read(g_lecture, octets, sizeof octets) > 0) {
+    if (prendreLesDemandes()) {
+        emit demande();
     }
-    emit demande();
 }

@@ -1,25 +1,33 @@
 #pragma once
 
 #include <QObject>
-#include <csignal>
 
 class QSocketNotifier;
 
 // The operating system's requests that the program end: SIGTERM (shut-down, log-off, or a plain kill), SIGHUP (the
 // terminal or the session gone) and SIGINT (Ctrl+C in a terminal). Their default action kills the program on the spot,
-// before its end steps; while this object lives, each one instead emits demande() from the event loop. A signal the
-// program was started with ignored (as nohup leaves SIGHUP) stays ignored.
+// before its end steps. Once intercepter() has run, and to the end of the process, each one instead leaves a request
+// that the event loop reads (demande()): one that comes before the loop runs waits for it, and those that come once
+// the loop has ended, while the program ends, change nothing. A signal the program was started with ignored (as nohup
+// leaves SIGHUP) stays ignored.
 //
 // The handler only writes a byte into a socket pair, which is all a signal handler may safely do; the event loop
-// reads it. One instance at a time; destroying it gives the signals back what they had.
+// reads it.
 class SignauxArret : public QObject {
     Q_OBJECT
 
 public:
+    // Catches the signals from now to the end of the process; a second call does nothing. It needs no application
+    // object, so that the program catches them before it builds one (which is most of its start-up).
+    static void intercepter();
+
+    // Reads the requests in its thread's event loop; catches the signals first, if nothing has yet. One reader at a
+    // time.
     explicit SignauxArret(QObject* parent = nullptr);
-    ~SignauxArret() override;
-    SignauxArret(const SignauxArret&) = delete;
-    SignauxArret& operator=(const SignauxArret&) = delete;
+
+    // Takes the requests that came since they were last taken (by this call or by the event loop); whether there was
+    // any.
+    [[nodiscard]] static bool prendreLesDemandes();
 
 signals:
     // Once for the signals that came since the loop last looked.
@@ -28,9 +36,5 @@ signals:
 private:
     void lire();
 
-    static constexpr int nombreSignaux = 3;
-    static const int signaux[nombreSignaux];
-    struct sigaction m_anciennes[nombreSignaux] = {};
-    bool m_installes[nombreSignaux] = {};
     QSocketNotifier* m_notificateur = nullptr;
 };

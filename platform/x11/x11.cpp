@@ -142,6 +142,13 @@ void envoyer() {
     xcb_flush(connexion());
 }
 
+bool serveurJoignable() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool joignable = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return joignable;
+}
+
 Observateur::Observateur() : m_connexion(xcb_connect(nullptr, nullptr)), m_racine(racineDe(m_connexion)) {}
 
 Observateur::~Observateur() {

@@ -48,6 +48,10 @@ void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QLi
 // Sends what was asked to the server.
 void envoyer();
 
+// Whether an X server answers at DISPLAY, on a connection of its own opened and closed at once. Needs no Qt platform:
+// the program asks it before it chooses one.
+[[nodiscard]] bool serveurJoignable();
+
 // A connection of its own to the X server, beside Qt's: to watch another program's windows as the server sees them
 // (the desktop tests that launch the real program).
 class Observateur {
