@@ -107,6 +107,10 @@ QString horsDeLaZone(int debut, int taille, int zoneDebut, int zoneTaille, qreal
         .arg(zoneDebut + zoneTaille);
 }
 
+QString texte(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // Where a widget lies on the screen in the server's pixels: Qt's global coordinates are logical, from each screen's
 // origin, which stays where the server has it.
 QRect placeNative(const QWidget* widget) {
@@ -132,7 +136,7 @@ QString boutonsHorsDAtteinte(const TForm* fenetre, const QRect& zone) {
         const bool parDefilement = (place.right() > visible.right() && utilisable(defilement->horizontalScrollBar())) ||
                                    (place.bottom() > visible.bottom() && utilisable(defilement->verticalScrollBar()));
         if (!aLEcran && !parDefilement) {
-            hors << bouton->objectName();
+            hors << bouton->objectName() + " (" + texte(placeNative(bouton)) + ")";
         }
     }
     return hors.join(QStringLiteral(", "));
@@ -235,12 +239,15 @@ private:
                 .trimmed();
         QVERIFY2(fautes.isEmpty(),
                  qPrintable(QStringLiteral("%1, cadre %2 : %3").arg(fenetre->objectName(), texte(cadre), fautes)));
-        const QString hors = boutonsHorsDAtteinte(fenetre, zone);
-        QVERIFY2(hors.isEmpty(), qPrintable(fenetre->objectName() + " : hors d'atteinte : " + hors));
-    }
-
-    static QString texte(const QRect& r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        // Qt takes in the size the manager gave, then lays out the scroll bars, a moment after the server has it.
+        QString hors;
+        QTest::qWaitFor([&] { return (hors = boutonsHorsDAtteinte(fenetre, zone)).isEmpty(); }, 2000);
+        QVERIFY2(hors.isEmpty(),
+                 qPrintable(QStringLiteral("%1, cadre %2, zone %3, dans Qt %4 (barres %5, %6) : hors d'atteinte : %7")
+                                .arg(fenetre->objectName(), texte(cadre), texte(zone), texte(placeNative(fenetre)))
+                                .arg(fenetre->zoneDefilement()->horizontalScrollBar()->isVisible())
+                                .arg(fenetre->zoneDefilement()->verticalScrollBar()->isVisible())
+                                .arg(hors)));
     }
 
     x11::Observateur m_serveur;
