@@ -53,7 +53,7 @@ private:
                pas("Gauche", {"Left"}, Ubienvenue, "bt_quitter", {"QUITTER", "push button"}) &&
                pas("Droite", {"Right"}, Ubienvenue, "bt_suivant", {"SUIVANT", "push button"}) &&
                pas("Espace sur SUIVANT", {"space"}, Uaccueil, "montableau",
-                   {"Acceuil du bon de commande", "table", "Nom du film"}) &&
+                   {"Acceuil du bon de commande", "Liste de la commande de films", "table"}) &&
                pas("Droite dans la grille", {"Right"}, Uaccueil, "montableau", {"Quantité"}) &&
                pas("Droite, autre colonne", {"Right"}, Uaccueil, "montableau", {"Prix unitaire column header"}) &&
                pas("Gauche, autre colonne", {"Left"}, Uaccueil, "montableau", {"Quantité column header"}) &&
@@ -91,7 +91,8 @@ private:
     // Esc (the line and its entry stay), then SUPPRIMER again and OK by Enter (both go).
     bool uneLigneRetiree() {
         const QString question = "Voulez vous vraiment supprimer l element : Nosferatu - 1 ?";
-        return pas("Maj+Tab, du bouton à la grille", {"shift+Tab"}, Uaccueil, "montableau", {"table"}) &&
+        return pas("Maj+Tab, du bouton à la grille", {"shift+Tab"}, Uaccueil, "montableau",
+                   {"Liste de la commande de films", "table"}) &&
                pas("Bas", {"Down"}, Uaccueil, "montableau", {"Alien"}) &&
                pas("Bas", {"Down"}, Uaccueil, "montableau", {"Nosferatu"}) &&
                pas("Droite, autre colonne", {"Right"}, Uaccueil, "montableau", {"Quantité column header", "1"}) &&
