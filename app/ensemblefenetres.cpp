@@ -4,6 +4,7 @@
 #include "bienvenue.h"
 #include "bureau.h"
 #include "commande.h"
+#include "gardeclavier.h"
 #include "insertion.h"
 #include "polices.h"
 #include "preparationfenetres.h"
@@ -11,9 +12,11 @@
 #include "tapplication.h"
 #include "tcombobox.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 EnsembleFenetres::EnsembleFenetres(TApplication& application)
     : m_application(application), m_commande(std::make_unique<Commande>()) {
@@ -77,9 +80,18 @@ bool EnsembleFenetres::eventFilter(QObject* objet, QEvent* event) {
     if (fenetre != m_application.fenetrePrincipale()) {
         suivreLaBarreDesTaches(fenetre, event);
     }
-    if (event->type() == QEvent::Hide && !m_activations.isEmpty() && m_activations.first() == fenetre) {
-        // After the platform has taken the activation away from the hidden window.
-        QTimer::singleShot(0, this, [this, cachee = QPointer<TForm>(fenetre)] { activerSuivante(cachee); });
+    if (event->type() == QEvent::Hide && !event->spontaneous() && !m_activations.isEmpty() &&
+        m_activations.first() == fenetre) {
+        // Closed by the program (not minimised by the desktop): after the platform has taken the activation away from
+        // the hidden window, unless the program shows a window meanwhile, which is then the one to have the keyboard.
+        m_suivanteAttendue = true;
+        QTimer::singleShot(0, this, [this, cachee = QPointer<TForm>(fenetre)] {
+            if (std::exchange(m_suivanteAttendue, false)) {
+                activerSuivante(cachee);
+            }
+        });
+    } else if (event->type() == QEvent::Show && !event->spontaneous()) {
+        m_suivanteAttendue = false;
     }
     if (fenetre == m_application.fenetrePrincipale()) {
         if (event->type() == QEvent::Close) {
@@ -96,18 +108,19 @@ bool EnsembleFenetres::eventFilter(QObject* objet, QEvent* event) {
     return QObject::eventFilter(objet, event);
 }
 
-// When the active window is hidden, the program's window that was active before it takes over.
+// When the active window is hidden, the topmost of the program's other windows on the screen takes the keyboard, as
+// the program chooses it: a window manager gives it to a window of its own choice, which may lie beneath others.
+// Where the platform does not tell how windows are stacked, the one active last before stands for the topmost.
 void EnsembleFenetres::activerSuivante(const TForm* cachee) {
-    if (const QWidget* active = QApplication::activeWindow(); active && active->isVisible()) {
-        return; // another window was shown and activated meanwhile
-    }
+    QList<QWidget*> candidates;
     for (const QPointer<TForm>& fenetre : std::as_const(m_activations)) {
         if (fenetre && fenetre != cachee && fenetre->isVisible() && !fenetre->isMinimized()) {
-            fenetre->raise();
-            fenetre->activateWindow();
-            QApplication::setActiveWindow(fenetre);
-            return;
+            candidates << fenetre;
         }
+    }
+    if (const QList<QWidget*> empilees = Bureau::courant().duHautEnBas(candidates); !empilees.isEmpty()) {
+        GardeClavier::donnerA(empilees.first());
+        QApplication::setActiveWindow(empilees.first());
     }
 }
 

@@ -45,4 +45,5 @@ private:
     std::vector<std::unique_ptr<TForm>> m_fenetres;
     QList<QPointer<TForm>> m_misesDeCote;
     QList<QPointer<TForm>> m_activations; // most recently active first
+    bool m_suivanteAttendue = false;      // the active window was hidden: another is to take the keyboard
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QList>
 #include <QMargins>
 #include <QRect>
 
@@ -43,6 +44,10 @@ public:
     // ordinary window; before the window is mapped (a manager drops a window's states when it is hidden) as well as
     // while it is on the screen or minimised.
     virtual void dansLaBarreDesTaches(QWidget* /*fenetre*/, bool /*oui*/) {}
+
+    // The windows given, the one the window manager stacks highest first; in the order given where the platform does
+    // not tell its stacking, or for a window it does not stack.
+    [[nodiscard]] virtual QList<QWidget*> duHautEnBas(QList<QWidget*> fenetres) const { return fenetres; }
 
     // Whether the window manager keeps a window out of its taskbar when asked to.
     [[nodiscard]] virtual bool barreDesTachesGeree() const { return false; }

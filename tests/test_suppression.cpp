@@ -180,6 +180,36 @@ private slots:
         QCOMPARE(liste()->currentIndex(), supprimee ? -1 : 0); // Annuler keeps the choice
     }
 
+    // A window manager may give the keyboard to another window of the program as the box leaves the screen: the
+    // removal window takes it back, for a moment; once the user presses a key or clicks, it goes where the user sends
+    // it.
+    void leClavierRevientMalgreLeGestionnaire_data() {
+        QTest::addColumn<bool>("actionDeLUtilisateur");
+        QTest::newRow("repli du gestionnaire") << false;
+        QTest::newRow("après une touche") << true;
+    }
+    void leClavierRevientMalgreLeGestionnaire() {
+        QFETCH(bool, actionDeLUtilisateur);
+        inserer("Alien", "2", "1");
+        QVERIFY(atteindre(Usuppression));
+        liste()->setCurrentIndex(0);
+        const ProchainDialogue dialogue(parTouche(Qt::Key_Escape));
+        supprimer();
+        QVERIFY(dialogue.ouvert());
+        QTRY_COMPARE(QApplication::activeWindow(), Usuppression);
+        if (actionDeLUtilisateur) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QApplication::setActiveWindow(Ubienvenue);
+        if (actionDeLUtilisateur) {
+            QTest::qWait(100);
+            QCOMPARE(QApplication::activeWindow(), Ubienvenue);
+        } else {
+            QTRY_COMPARE(QApplication::activeWindow(), Usuppression);
+            QCOMPARE(nomFocus(), QString("bt_supprimer"));
+        }
+    }
+
     // The question runs on one line up to half the screen's width and wraps at word boundaries beyond it; beyond
     // half the screen's height it is cut, its beginning and its end showing on either side of an ellipsis, whatever
     // its script.

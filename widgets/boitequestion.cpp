@@ -3,6 +3,7 @@
 #include "accessibilite.h"
 #include "attentecadre.h"
 #include "bureau.h"
+#include "gardeclavier.h"
 #include "moniteurs.h"
 
 #include <QApplication>
@@ -113,11 +114,9 @@ void BoiteQuestion::hideEvent(QHideEvent* event) {
         return; // minimised, it still waits
     }
     qApp->removeEventFilter(this);
-    // Answered: the window that asked has the keyboard again, on the control that had it. A window manager may give
-    // it to another window of the program when the box leaves the screen, however it is tied to the asking one.
+    // Answered: the window that asked has the keyboard again, on the control that had it.
     if (m_demandeur && m_demandeur->isVisible()) {
-        m_demandeur->raise();
-        m_demandeur->activateWindow();
+        GardeClavier::donnerA(m_demandeur);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "attentecadre.h"
 #include "bureau.h"
+#include "gardeclavier.h"
 #include "polices.h"
 #include "timage.h"
 #include "tlabel.h"
@@ -49,6 +50,7 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TForm::Show() {
+    GardeClavier::ceder(); // this window is the one to have the keyboard now
     if (isHidden()) {
         m_place.versLeMoniteurDe(QApplication::activeWindow());
         show(); // keeps the window state it had, minimised included
