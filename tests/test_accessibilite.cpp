@@ -205,6 +205,15 @@ private slots:
         QCOMPARE(cellule->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
                  QString("Quantité"));
 
+        // Taking the focus, the grid tells the cell the keyboard is on, after itself.
+        outils::controle(Uaccueil, "bt_inserer")->setFocus(Qt::MouseFocusReason);
+        annonces.oublier();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(nomFocus(), QString("montableau"));
+        QTRY_VERIFY(annonces.de(QAccessible::Focus, grille()).size() == 2);
+        QCOMPARE(annonces.de(QAccessible::Focus, grille()).first().enfant, -1); // the grid itself
+        QCOMPARE(annonces.de(QAccessible::Focus, grille()).last().enfant, focus.last().enfant);
+
         QTest::keyClick(grille(), Qt::Key_Down); // the last row, which the removal below takes away
         QTest::mouseClick(outils::controle(Uaccueil, "bt_supprimer"), Qt::LeftButton);
         annonces.oublier();
@@ -295,6 +304,13 @@ private slots:
         const auto changements = annonces.de(QAccessible::ValueChanged, liste());
         QVERIFY(!changements.isEmpty());
         QTEST(changements.last().valeur, "choisie");
+        // And read out as the entry the keyboard is on, in the open list as in the closed one.
+        const auto entrees = annonces.de(QAccessible::Focus, liste()->view());
+        QVERIFY(!entrees.isEmpty());
+        QAccessibleInterface* entree =
+            QAccessible::queryAccessibleInterface(liste()->view())->child(entrees.last().enfant);
+        QVERIFY(entree);
+        QTEST(entree->text(QAccessible::Name), "choisie");
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(liste());
         QTEST(accessible->text(QAccessible::Value), "choisie");
         QCOMPARE(accessible->text(QAccessible::Name), QString("Selectionnez le film que vous souhaitez supprimer : "));

@@ -241,7 +241,7 @@ private:
                  qPrintable(QStringLiteral("%1, cadre %2 : %3").arg(fenetre->objectName(), texte(cadre), fautes)));
         // Qt takes in the size the manager gave, then lays out the scroll bars, a moment after the server has it.
         QString hors;
-        QTest::qWaitFor([&] { return (hors = boutonsHorsDAtteinte(fenetre, zone)).isEmpty(); }, 2000);
+        (void)QTest::qWaitFor([&] { return (hors = boutonsHorsDAtteinte(fenetre, zone)).isEmpty(); }, 2000);
         QVERIFY2(hors.isEmpty(),
                  qPrintable(QStringLiteral("%1, cadre %2, zone %3, dans Qt %4 (barres %5, %6) : hors d'atteinte : %7")
                                 .arg(fenetre->objectName(), texte(cadre), texte(zone), texte(placeNative(fenetre)))

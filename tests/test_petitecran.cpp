@@ -1,6 +1,6 @@
 // Every window on a screen smaller than the stored places need (a 1280 x 720 laptop screen, or 1920 x 1080 at twice
 // the density): shown, its frame stands within the screen's work area, pulled up or left only as far as needed, and
-// when it is larger than the area, at its top-left corner, its title bar and its top-left controls on the screen.
+// when it is larger than the area, it takes the area's size at its top-left corner, its scroll bars reaching the rest.
 
 #include "outilsfenetres.h"
 
@@ -19,7 +19,7 @@ private slots:
         const QRect zone = f->screen()->availableGeometry();
         QVERIFY2(zone.height() < 770, "the screen is meant to be too small for the stored places");
         const QRect cadre = f->frameGeometry();
-        QCOMPARE(cadre.size(), stockee.place.size());
+        QCOMPARE(cadre.size(), stockee.place.size().boundedTo(zone.size()));
         QVERIFY(cadre.left() >= zone.left() && cadre.top() >= zone.top());
         // Within the area where it fits, moved no further than needed.
         const QPoint attendu(std::max(zone.left(), std::min(stockee.place.x(), zone.right() + 1 - cadre.width())),

@@ -4,6 +4,7 @@
 #include "tcombobox.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
 
 namespace accessibilite {
@@ -93,6 +94,21 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
 }
 
 } // namespace
+
+void annoncerElement(QAbstractItemView* vue, const QModelIndex& element) {
+    if (!QAccessible::isActive() || !element.isValid()) {
+        return;
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(vue);
+    QAccessibleTableInterface* table = accessible ? accessible->tableInterface() : nullptr;
+    QAccessibleInterface* cellule = table ? table->cellAt(element.row(), element.column()) : nullptr;
+    if (!cellule) {
+        return;
+    }
+    QAccessibleEvent focus(vue, QAccessible::Focus);
+    focus.setChild(accessible->indexOfChild(cellule));
+    QAccessible::updateAccessibility(&focus);
+}
 
 void installer() {
     static const bool installee = [] {

@@ -4,8 +4,15 @@
 // by its label whatever entry is chosen (Qt names a drop-down list after its chosen entry), the chosen entry as its
 // value; the confirmation question as a modal alert whose description is the whole question, however much of it
 // the box shows. Installed once, by the first such control made.
+class QAbstractItemView;
+class QModelIndex;
+
 namespace accessibilite {
 
 void installer();
+
+// Tells screen readers that the keyboard is on this item of the view (a cell of the grid, an entry of the list), as
+// Qt tells them when a view's current item moves while it has the focus; nothing while none listens.
+void annoncerElement(QAbstractItemView* vue, const QModelIndex& element);
 
 } // namespace accessibilite

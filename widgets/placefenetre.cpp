@@ -48,8 +48,10 @@ void PlaceFenetre::versLeMoniteurDe(const QWidget* active) {
 }
 
 void PlaceFenetre::appliquer() {
-    // Wherever it was left or stored, the frame stands within its monitor's work area, its title bar on the screen.
+    // Wherever it was left or stored, the frame stands within its monitor's work area, its title bar on the screen;
+    // larger than the area, it takes the area's size, its scroll bars reaching the rest.
     if (const QRect zone = moniteurs::zoneDeTravail(m_cadre); zone.isValid()) {
+        m_cadre.setSize(m_cadre.size().boundedTo(zone.size()));
         m_cadre.moveTopLeft(moniteurs::dedans(m_cadre, zone));
     }
     if (m_fenetre->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
@@ -57,9 +59,9 @@ void PlaceFenetre::appliquer() {
         // a manager takes for a request to restore it): its place goes along with it (Bureau::preparerAffichage).
         return;
     }
-    const QPoint coin = client().topLeft();
-    if (m_fenetre->geometry().topLeft() != coin) {
-        m_fenetre->setGeometry(QRect(coin, m_fenetre->size()));
+    if (const QRect place(client().topLeft(), m_fenetre->size().boundedTo(client().size()));
+        m_fenetre->geometry() != place) {
+        m_fenetre->setGeometry(place);
     }
 }
 

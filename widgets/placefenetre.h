@@ -32,7 +32,8 @@ public:
     // it stays), at the same offset from the monitor's corner, kept within the monitor.
     void versLeMoniteurDe(const QWidget* active);
     // As the window is shown, before it is mapped: the place is pulled inside its monitor's work area (panels
-    // excluded) where it would stand past it, and a window in its normal state goes there. A minimised or maximised
+    // excluded) where it would stand past it, and shrunk to the area where it is larger; a window in its normal
+    // state goes there. A minimised or maximised
     // one takes client() along to the desktop instead (Bureau::preparerAffichage).
     void appliquer();
     // The frame known at last, the first time it is: the window takes the place's outer size and corner.

@@ -67,6 +67,15 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setPalette(couleurs);
     view()->setPalette(couleurs);
     garderLeChoixAuxAjouts();
+    connect(this, &QComboBox::currentIndexChanged, this, &TComboBox::annoncerChoix);
+}
+
+// The closed list's new entry, chosen by an arrow or typed letters, is read out as the entry the keyboard is on, as
+// the open list's are: a screen reader says nothing of a drop-down list's new value alone.
+void TComboBox::annoncerChoix(int entree) {
+    if (hasFocus() && !view()->isVisible()) {
+        accessibilite::annoncerElement(view(), model()->index(entree, modelColumn(), rootModelIndex()));
+    }
 }
 
 void TComboBox::setModel(QAbstractItemModel* modele) {

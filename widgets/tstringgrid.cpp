@@ -1,5 +1,6 @@
 #include "tstringgrid.h"
 
+#include "accessibilite.h"
 #include "dessincellule.h"
 #include "enteterangees.h"
 
@@ -284,6 +285,19 @@ void TStringGrid::wheelEvent(QWheelEvent* e) {
 void TStringGrid::focusInEvent(QFocusEvent* e) {
     QTableView::focusInEvent(e);
     viewport()->update(); // the current cell changes colours with the focus
+    // After the grid itself, a screen reader hears of the cell the keyboard is on, once.
+    if (!m_annonceAttendue) {
+        m_annonceAttendue = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_annonceAttendue = false;
+                if (hasFocus()) {
+                    accessibilite::annoncerElement(this, currentIndex());
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* e) {

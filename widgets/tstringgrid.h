@@ -69,4 +69,5 @@ private:
     QBasicTimer m_defilement;
     bool m_glisse = false;
     int m_roulette = 0;
+    bool m_annonceAttendue = false;
 };
