@@ -9,8 +9,9 @@
 #   managers that draw the whole frame as the window's parent; metacity for the GNOME family (invisible resize borders
 #   around the visible frame, buttons as the desktop's settings say); xfwm4 for XFCE's (a maximised window loses its
 #   side borders, and its new size comes before its new state).
-# --ecrans 2: two monitors of 1280x1024 side by side on one 2560x1024 screen (Xvnc and RandR 1.5 monitors: Xvfb
-#   cannot split its screen); 1 (default): one 1280x1024 screen (Xvfb).
+# --ecrans 2: two monitors of 1280x1024 side by side on one 2560x1024 screen (Xvnc, each monitor an output of its own,
+#   which Qt and window managers alike take for a monitor: Xvfb cannot split its screen); 1 (default): one 1280x1024
+#   screen (Xvfb).
 set -euo pipefail
 
 gestionnaire=
@@ -60,8 +61,8 @@ source "$(dirname "$0")/attente.sh"
 if [ "$ecrans" = 1 ]; then
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dossier/numero" 2>"$dossier/serveur.log" &
 else
-    Xvnc -displayfd 3 -geometry 2560x1024 -depth 24 -rfbport -1 -SecurityTypes None -nolisten tcp -noreset \
-        3>"$dossier/numero" 2>"$dossier/serveur.log" &
+    Xvnc -displayfd 3 -geometry 2560x1024 -depth 24 -rfbport -1 -rfbunixpath "$dossier/vnc" -SecurityTypes None \
+        -nolisten tcp -noreset 3>"$dossier/numero" 2>"$dossier/serveur.log" &
 fi
 pid_serveur=$!
 attendre "le serveur X" test -s "$dossier/numero" || exit 1
@@ -69,10 +70,9 @@ export DISPLAY=":$(head -n 1 "$dossier/numero")"
 export COMMANDE_BUREAU_X=$DISPLAY COMMANDE_BUREAU_X_ECRANS=$ecrans COMMANDE_BUREAU_X_GESTIONNAIRE=$gestionnaire
 
 if [ "$ecrans" = 2 ]; then
-    # Two monitors on the one output (RandR 1.5), which Qt takes for two screens.
-    sortie=$(xrandr | awk '/ connected/ { print $1; exit }')
-    xrandr --setmonitor gauche 1280/339x1024/271+0+0 "$sortie" >>"$dossier/serveur.log"
-    xrandr --setmonitor droite 1280/339x1024/271+1280+0 none >>"$dossier/serveur.log"
+    # The server makes an output of each screen that a VNC viewer asks for: two, side by side, asked on its own
+    # socket (a monitor without an output of its own is not one for the window managers built on GTK).
+    timeout 30 python3 "$(dirname "$0")/ecrans_vnc.py" "$dossier/vnc" 1280x1024 2
 fi
 
 # The manager is ready once it has announced itself on the root window (EWMH). None is tied to a session manager;
