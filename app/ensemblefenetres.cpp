@@ -77,9 +77,17 @@ bool EnsembleFenetres::eventFilter(QObject* objet, QEvent* event) {
     if (fenetre != m_application.fenetrePrincipale()) {
         suivreLaBarreDesTaches(fenetre, event);
     }
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        ++m_affichages;
+    }
     if (event->type() == QEvent::Hide && !m_activations.isEmpty() && m_activations.first() == fenetre) {
-        // After the platform has taken the activation away from the hidden window.
-        QTimer::singleShot(0, this, [this, cachee = QPointer<TForm>(fenetre)] { activerSuivante(cachee); });
+        // After the platform has taken the activation away from the hidden window; a window shown meanwhile, whose
+        // activation may still be on its way, takes it instead.
+        QTimer::singleShot(0, this, [this, cachee = QPointer<TForm>(fenetre), affichages = m_affichages] {
+            if (m_affichages == affichages) {
+                activerSuivante(cachee);
+            }
+        });
     }
     if (fenetre == m_application.fenetrePrincipale()) {
         if (event->type() == QEvent::Close) {

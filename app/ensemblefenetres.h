@@ -45,4 +45,5 @@ private:
     std::vector<std::unique_ptr<TForm>> m_fenetres;
     QList<QPointer<TForm>> m_misesDeCote;
     QList<QPointer<TForm>> m_activations; // most recently active first
+    quint64 m_affichages = 0;             // windows shown by the program so far
 };
