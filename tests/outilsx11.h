@@ -7,6 +7,7 @@
 
 #include "outilsfenetres.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMargins>
 #include <QProcess>
@@ -202,6 +203,41 @@ inline bool clic(const QWidget* widget, QPoint point, int bouton) {
     }
     const QRect client = serveur().placeALEcran(identifiant(fenetre));
     return !client.isEmpty() && clic(client.topLeft() + widget->mapTo(fenetre, point), bouton);
+}
+
+// The active window for the X server (it has the keyboard), for the window manager and for Qt alike.
+inline bool active(const QWidget* fenetre) {
+    return aLeClavier(fenetre) && QApplication::activeWindow() == fenetre;
+}
+
+// Reaches a window as the user does on a desktop: the welcome window shown as the program starts it, which the window
+// manager activates, then real clicks on SUIVANT for the home window and on REMPLIR or SUPPRIMER there, each window
+// opened activated by the manager as the program asks. True once the window reached is the active one.
+inline bool atteindre(TForm* fenetre) {
+    const auto activee = [](const QWidget* f) {
+        return QTest::qWaitFor([f] { return active(f); }, 5000);
+    };
+    const auto ouvrir = [&activee](TForm* sur, const char* bouton, TForm* attendue) {
+        const QWidget* b = outils::controle<TBitBtn>(sur, QString::fromLatin1(bouton));
+        return clic(b, b->rect().center(), 1) && activee(attendue);
+    };
+    Ubienvenue->Show();
+    if (!activee(Ubienvenue)) {
+        return false;
+    }
+    if (fenetre == Ubienvenue) {
+        return true;
+    }
+    if (!ouvrir(Ubienvenue, "bt_suivant", Uaccueil)) {
+        return false;
+    }
+    if (fenetre == Uinsertion) {
+        return ouvrir(Uaccueil, "bt_inserer", Uinsertion);
+    }
+    if (fenetre == Usuppression) {
+        return ouvrir(Uaccueil, "bt_supprimer", Usuppression);
+    }
+    return true;
 }
 
 } // namespace x11

@@ -40,7 +40,7 @@ private slots:
         QFETCH(QString, ouvrant);
         QFETCH(QByteArray, bouton);
         TForm* f = outils::fenetreParNom(fenetre);
-        QVERIFY(outils::atteindre(f));
+        QVERIFY(x11::atteindre(f));
         const QRect normal = x11::cadreStable(f);
         QCOMPARE(normal, f->dispositionStockee());
         const QRect ecran = f->screen()->availableGeometry();
@@ -67,7 +67,7 @@ private slots:
     // minimised and restored from the welcome window: the entry window comes back as it was when the program was
     // minimised, not as it once was.
     void reduireToutApresUnEtatAncien() {
-        QVERIFY(outils::atteindre(Uinsertion));
+        QVERIFY(x11::atteindre(Uinsertion));
         const QRect normal = x11::cadreStable(Uinsertion);
         x11::minimiser(Uinsertion);
         QTRY_VERIFY(x11::reduite(Uinsertion));
@@ -88,7 +88,7 @@ private slots:
     // Restoring the program brings every window back as it was: the home window maximised (restoring to its normal
     // place), the removal window minimised on its own minimised, with its own taskbar entry to come back from.
     void reduireToutRameneUneFenetreReduite() {
-        QVERIFY(outils::atteindre(Usuppression));
+        QVERIFY(x11::atteindre(Usuppression));
         const QRect normalAccueil = x11::cadreStable(Uaccueil);
         const QRect normalSuppression = x11::cadreStable(Usuppression);
         x11::maximiser(Uaccueil, true);
@@ -116,7 +116,7 @@ private slots:
             return x11::listee(Ubienvenue) && x11::listee(Uaccueil) && x11::listee(Uinsertion) &&
                    x11::listee(Usuppression);
         };
-        QVERIFY(outils::atteindre(Usuppression));
+        QVERIFY(x11::atteindre(Usuppression));
         QVERIFY(outils::activer(Uinsertion));
         QTRY_VERIFY(toutesListees());
         QVERIFY(x11::gestionnaireAJour());

@@ -87,7 +87,7 @@ private slots:
     // The removal window on the right monitor: the question's frame centred on that monitor.
     void questionSurLeMoniteurDeSaFenetre() {
         outils::inserer("Nosferatu", "2", "9");
-        QVERIFY(outils::atteindre(Usuppression));
+        QVERIFY(x11::atteindre(Usuppression));
         outils::liste()->setCurrentIndex(0);
         QVERIFY(deplacer(Usuppression, QPoint(1500, 153)));
         QTRY_COMPARE(QApplication::activeWindow(), Usuppression);

@@ -10,7 +10,7 @@ using outils::cliquer;
 
 // The four windows on the screen, as the user opens them.
 bool toutesOuvertes() {
-    if (!outils::atteindre(Usuppression)) {
+    if (!x11::atteindre(Usuppression)) {
         return false;
     }
     cliquer(Uaccueil, "bt_inserer");

@@ -37,7 +37,7 @@ private slots:
         }
 
         TForm* f = outils::fenetreParNom(fenetre);
-        QVERIFY(outils::atteindre(f));
+        QVERIFY(x11::atteindre(f));
         QCOMPARE(x11::cadreStable(f), outils::fenetreDuProgramme(fenetre).place);
         QVERIFY(x11::restauree(f));
         QVERIFY(!f->isMaximized());

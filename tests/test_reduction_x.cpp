@@ -34,7 +34,7 @@ private slots:
     }
 
     void uneEntreeTantQueReduite() {
-        QVERIFY(outils::atteindre(Uinsertion));
+        QVERIFY(x11::atteindre(Uinsertion));
         QCOMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
 
         x11::minimiser(Uinsertion);
@@ -68,7 +68,7 @@ private slots:
     // The program minimised: one entry, the welcome window's; restored: the window minimised on its own comes back
     // minimised with its entry, the others as they were.
     void leProgrammeRameneLaFenetreReduite() {
-        QVERIFY(outils::atteindre(Uinsertion));
+        QVERIFY(x11::atteindre(Uinsertion));
         const QRect cadre = x11::cadreStable(Uinsertion);
         x11::minimiser(Uinsertion);
         QTRY_VERIFY(x11::reduite(Uinsertion));

@@ -27,7 +27,7 @@ constexpr quint32 mwmDecorationsReduireAgrandir = 32 | 64;
 // that does not must not hang the test: Annuler closes it after 5 s, and it is false.
 bool poserLaQuestion(const std::function<void(QWidget*)>& reponse) {
     inserer("Nosferatu", "2", "9");
-    if (!atteindre(Usuppression)) {
+    if (!x11::atteindre(Usuppression)) {
         return false;
     }
     liste()->setCurrentIndex(0);
