@@ -44,15 +44,20 @@ def main():
     _, _, bits, *_ = struct.unpack(">HHB15x", lire(20))
     lire(struct.unpack(">I", lire(4))[0])  # the desktop's name
 
+    def demander_une_mise_a_jour():
+        connexion.sendall(struct.pack(">BBHHHH", 3, 1, 0, 0, 1, 1))
+
     connexion.sendall(struct.pack(">BxHii", 2, 2, 0, EXTENDED_DESKTOP_SIZE))
-    connexion.sendall(struct.pack(">BBHHHH", 3, 1, 0, 0, 1, 1))
+    demander_une_mise_a_jour()
     ecrans = b"".join(struct.pack(">IHHHHI", i + 1, i * largeur, 0, largeur, hauteur, 0) for i in range(nombre))
     connexion.sendall(struct.pack(">BxHHBx", SET_DESKTOP_SIZE, largeur * nombre, hauteur, nombre) + ecrans)
 
-    # The answer comes as a framebuffer update holding an ExtendedDesktopSize rectangle: x the reason, y the status.
+    # The answer comes as a framebuffer update holding an ExtendedDesktopSize rectangle: x the reason, y the status. The
+    # server sends an update only when asked for one: each update received asks for the next.
     while True:
         genre = lire(1)[0]
         if genre == 0:
+            demander_une_mise_a_jour()
             (rectangles,) = struct.unpack(">xH", lire(3))
             for _ in range(rectangles):
                 x, y, l, h, codage = struct.unpack(">HHHHi", lire(12))

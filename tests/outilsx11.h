@@ -103,10 +103,11 @@ inline quint32 etatGestionnaire(const QWidget* fenetre) {
     return serveur().propriete(identifiant(fenetre), "WM_STATE").value(0, 0);
 }
 
-// True once the window manager has handled every request the program sent it before: the manager answers requests in
-// the order they come, and it answers this one by writing a property of a window of the test's own, a window never
-// shown, which asks the frame it would have (_NET_REQUEST_FRAME_EXTENTS). False when the manager does not answer
-// within 5 s.
+// True once the window manager has handled every request the program sent it before, and the program's windows that
+// it let go: the manager takes its events one after the other, in the order the server sends them, and this request
+// goes out on the program's own connection after the others; the manager answers it by writing a property of a window
+// of the test's own, a window never shown, which asks the frame it would have (_NET_REQUEST_FRAME_EXTENTS). False
+// when the manager does not answer within 5 s.
 bool gestionnaireAJour();
 
 // Restored, in Qt's account and in the manager's.
