@@ -42,7 +42,7 @@ public:
 
     // Asks the window manager to list the window in its taskbar or to leave it out, its type staying that of an
     // ordinary window; before the window is mapped (a manager drops a window's states when it is hidden) as well as
-    // while it is on the screen or minimised.
+    // while it is on the screen or minimised, when the window's states are the manager's to change as it is asked.
     virtual void dansLaBarreDesTaches(QWidget* /*fenetre*/, bool /*oui*/) {}
 
     // The windows given, the one the window manager stacks highest first; in the order given where the platform does

@@ -29,16 +29,9 @@ arreter() {
 trap arreter EXIT
 trap 'exit 130' INT TERM
 
-attendre() { # attendre DESCRIPTION CONDITION...: up to 20 s
-    local description=$1
-    shift
-    for _ in $(seq 200); do
-        if "$@"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "bureau_wayland: $description ne répond pas" >&2
+# shellcheck source=scripts/attente.sh
+source "$(dirname "$0")/attente.sh"
+journal() { # what weston said, when it does not answer
     [ -s "$dossier/weston.log" ] && cat "$dossier/weston.log" >&2
     exit 1
 }
@@ -54,8 +47,8 @@ socket="commande-$$"
 weston --backend="$moteur" --socket="$socket" --xwayland --no-config --idle-time=0 --width=1280 --height=1024 \
     --log="$dossier/weston.log" >"$dossier/weston.out" 2>&1 &
 pid_compositeur=$!
-attendre "weston" test -S "$XDG_RUNTIME_DIR/$socket"
-attendre "Xwayland" grep -q "xserver listening on display" "$dossier/weston.log"
+attendre "weston" test -S "$XDG_RUNTIME_DIR/$socket" || journal
+attendre "Xwayland" grep -q "xserver listening on display" "$dossier/weston.log" || journal
 
 export WAYLAND_DISPLAY=$socket
 COMMANDE_XWAYLAND=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dossier/weston.log" | head -n 1)

@@ -11,10 +11,11 @@ paquets=(
     libbenchmark-dev
     # xcb sets the window-manager hints Qt has no interface for; Qt's own texts (menus, dialogs) in French.
     libxcb1-dev qt6-translations-l10n
-    # The tests that need a real desktop: a virtual X server, two window managers of different families, xprop to
-    # see one is ready and xdotool for real key presses and clicks; a VNC server and xrandr for a desktop of two
-    # monitors.
-    xvfb openbox metacity x11-utils xdotool tigervnc-standalone-server x11-xserver-utils
+    # The tests that need a real desktop: a virtual X server, three window managers of different families (xfwm4 with
+    # a session bus of its own, for its settings service), xprop to see one is ready and xdotool for real key presses
+    # and clicks; a VNC server for a desktop of two monitors, Python for the viewer's request that lays it out, and
+    # xrandr to see them.
+    xvfb openbox metacity xfwm4 dbus-daemon x11-utils xdotool tigervnc-standalone-server python3 x11-xserver-utils
     # A Wayland session for the desktop tests (scripts/bureau_wayland.sh): weston with Xwayland, and Qt's Wayland
     # platform; libSM's manager side, for the test that plays a session manager to the program.
     weston xwayland qt6-wayland libsm-dev

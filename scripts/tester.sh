@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test, with no display needed: most on Qt's offscreen platform, and
 # those that need a real desktop (label "x11") on a virtual X server with a window manager that scripts/bureau_x.sh
-# starts for them and stops afterwards, once under openbox and once under metacity. Then builds a second time with
-# AddressSanitizer and UndefinedBehaviorSanitizer (in ./build-asan) and runs every test again under them, the same
-# way.
+# starts for them and stops afterwards, once under openbox and once under metacity, and in the first build once more
+# under xfwm4. Then builds a second time with AddressSanitizer and UndefinedBehaviorSanitizer (in ./build-asan) and
+# runs every test again under them, the same way.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/preparer.sh"
@@ -13,17 +13,19 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # ctest, a test whose only fault was LeakSanitizer's own crash at its end run once more (scripts/ctest_sanitiseurs.sh).
-tester() { # tester BUILD_FOLDER
-    bash "$racine/scripts/ctest_sanitiseurs.sh" "$1" --output-on-failure --timeout 600 --label-exclude x11
-    # The desktop tests under two window managers of different families, each on a desktop of its own.
-    for gestionnaire in openbox metacity; do
+tester() { # tester BUILD_FOLDER WINDOW_MANAGER...
+    local build=$1
+    shift
+    bash "$racine/scripts/ctest_sanitiseurs.sh" "$build" --output-on-failure --timeout 600 --label-exclude x11
+    # The desktop tests under window managers of different families, each on a desktop of its own.
+    for gestionnaire in "$@"; do
         "$racine/scripts/bureau_x.sh" --gestionnaire "$gestionnaire" \
-            bash "$racine/scripts/ctest_sanitiseurs.sh" "$1" --output-on-failure --timeout 600 --label-regex x11
+            bash "$racine/scripts/ctest_sanitiseurs.sh" "$build" --output-on-failure --timeout 600 --label-regex x11
     done
 }
 
 "$racine/scripts/construire.sh" "$racine/build"
-tester "$racine/build"
+tester "$racine/build" openbox metacity xfwm4
 
 # The benchmarks are left out of this build: they measure nothing meaningful under the sanitizers. -O1 builds a
 # quarter faster than -O2 and runs the tests as fast; without NDEBUG the assertions are checked too.
@@ -32,4 +34,4 @@ tester "$racine/build"
 # Leaks are reported too; undefined behaviour stops the test at once, with its stack.
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-tester "$racine/build-asan"
+tester "$racine/build-asan" openbox metacity

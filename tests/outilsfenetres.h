@@ -35,36 +35,41 @@ template <class T = QWidget> T* controle(const QWidget* fenetre, const QString& 
     return trouve;
 }
 
-// Shows and activates a window as the program's Show does, and waits until it is active. For tests of showing
-// itself; a test that only needs a window on screen reaches it with atteindre().
+// A click of the mouse on a button of a window, e.g. cliquer(Uaccueil, "bt_inserer").
+inline void cliquer(TForm* fenetre, const char* bouton) {
+    QTest::mouseClick(controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
+}
+
+// Shows and activates a window as the program's Show does, and waits until the window system has made it the active
+// window (on a desktop, the window manager, which the showing asks). For tests of showing itself; a test that only
+// needs a window on screen reaches it with atteindre().
 inline bool activer(TForm* fenetre) {
     fenetre->Show();
-    QApplication::setActiveWindow(fenetre);
     return QTest::qWaitForWindowActive(fenetre);
 }
 
 // Reaches a window as the user does: the welcome window as the program opens it, SUIVANT for the home window, then
-// REMPLIR or SUPPRIMER there for the entry or the removal window. True once that window is the active one.
+// REMPLIR or SUPPRIMER there for the entry or the removal window. True once the window system has made that window
+// the active one.
 inline bool atteindre(TForm* fenetre) {
     if (!activer(Ubienvenue)) {
         return false;
     }
-    const auto cliquer = [](TForm* sur, const char* bouton, TForm* attendue) {
-        QTest::mouseClick(controle<TBitBtn>(sur, QString::fromLatin1(bouton)), Qt::LeftButton);
-        QApplication::setActiveWindow(attendue); // what the window manager does for the window just raised
+    const auto ouvrir = [](TForm* sur, const char* bouton, TForm* attendue) {
+        cliquer(sur, bouton);
         return QTest::qWaitForWindowActive(attendue);
     };
     if (fenetre == Ubienvenue) {
         return true;
     }
-    if (!cliquer(Ubienvenue, "bt_suivant", Uaccueil)) {
+    if (!ouvrir(Ubienvenue, "bt_suivant", Uaccueil)) {
         return false;
     }
     if (fenetre == Uinsertion) {
-        return cliquer(Uaccueil, "bt_inserer", Uinsertion);
+        return ouvrir(Uaccueil, "bt_inserer", Uinsertion);
     }
     if (fenetre == Usuppression) {
-        return cliquer(Uaccueil, "bt_supprimer", Usuppression);
+        return ouvrir(Uaccueil, "bt_supprimer", Usuppression);
     }
     return true;
 }
@@ -81,7 +86,7 @@ inline bool retourSurSuivantClique() {
     if (!activer(Ubienvenue)) {
         return false;
     }
-    QTest::mouseClick(controle<TBitBtn>(Ubienvenue, QStringLiteral("bt_suivant")), Qt::LeftButton);
+    cliquer(Ubienvenue, "bt_suivant");
     if (!QTest::qWaitFor([] { return QApplication::activeWindow() == Uaccueil; })) {
         return false;
     }

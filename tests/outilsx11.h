@@ -2,12 +2,14 @@
 
 // Helpers for the tests that run on a real X server with a window manager (scripts/bureau_x.sh starts both): their
 // base class, real key presses and mouse clicks sent through the server as a keyboard and a mouse send them (xdotool,
-// through the XTEST extension), and the window manager's view of a window (its frame, its EWMH properties), over the
-// program's own X11 primitives (x11.h).
+// through the XTEST extension), and the window manager's view of a window (its frame, its EWMH properties) as the
+// server gives it to a connection of the test's own, over the program's own X11 primitives (x11.h).
 
 #include "outilsfenetres.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QMargins>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
@@ -18,6 +20,10 @@
 
 namespace x11 {
 
+// The test's own connection to the X server: what it reads there is what any other client (a taskbar, a pager) sees,
+// not the program's account of its windows.
+Observateur& serveur();
+
 // Whether the X server sends the keyboard to this window: the program may take a window for active before the window
 // manager has given it the input focus, and keys sent meanwhile go elsewhere.
 inline bool aLeClavier(const QWidget* fenetre) {
@@ -27,15 +33,22 @@ inline bool aLeClavier(const QWidget* fenetre) {
     return oui && propriete(racine(), "_NET_ACTIVE_WINDOW").value(0, id) == id;
 }
 
-// The window's frame as the window manager draws it: its client rectangle widened by the _NET_FRAME_EXTENTS the
-// manager announced (left, right, top, bottom); an empty rectangle while it has announced none.
-inline QRect cadreAnnonce(const QWidget* fenetre) {
-    const QList<quint32> marges = propriete(identifiant(fenetre), "_NET_FRAME_EXTENTS");
+// The margins of the frame the window manager announces around the window (_NET_FRAME_EXTENTS: left, right, top,
+// bottom); empty while it has announced none.
+inline QMargins margesAnnoncees(const QWidget* fenetre) {
+    const QList<quint32> marges = serveur().propriete(identifiant(fenetre), "_NET_FRAME_EXTENTS");
     if (marges.size() != 4) {
         return {};
     }
-    const QRect client = fenetre->geometry();
-    return client.adjusted(-int(marges[0]), -int(marges[2]), int(marges[1]), int(marges[3]));
+    return {int(marges[0]), int(marges[2]), int(marges[1]), int(marges[3])};
+}
+
+// The window's frame as the X server has it: where its client area lies on the screen, widened by the frame's margins
+// that the manager announced; an empty rectangle while it is not on the screen or the manager has announced none.
+inline QRect cadreAnnonce(const QWidget* fenetre) {
+    const QMargins marges = margesAnnoncees(fenetre);
+    const QRect client = serveur().placeALEcran(identifiant(fenetre));
+    return marges.isNull() || client.isEmpty() ? QRect() : client.marginsAdded(marges);
 }
 
 // The frame once the window manager has drawn it and the window has settled in place (a window may still move once
@@ -79,15 +92,23 @@ inline void fermer(const QWidget* fenetre) {
     demander(fenetre, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
 }
 
-// The window manager's own account of a window's state (_NET_WM_STATE), e.g. "_NET_WM_STATE_HIDDEN".
+// The window manager's own account of a window's state (_NET_WM_STATE), e.g. "_NET_WM_STATE_HIDDEN". Once the
+// window is mapped only the manager writes it, the program asking.
 inline bool etatAnnonce(const QWidget* fenetre, const char* etat) {
-    return propriete(identifiant(fenetre), "_NET_WM_STATE").contains(atome(etat));
+    return serveur().propriete(identifiant(fenetre), "_NET_WM_STATE").contains(atome(etat));
 }
 
 // The window manager's own account of whether the window is on the screen (1) or minimised (3) (WM_STATE).
 inline quint32 etatGestionnaire(const QWidget* fenetre) {
-    return propriete(identifiant(fenetre), "WM_STATE").value(0, 0);
+    return serveur().propriete(identifiant(fenetre), "WM_STATE").value(0, 0);
 }
+
+// True once the window manager has handled every request the program sent it before, and the program's windows that
+// it let go: the manager takes its events one after the other, in the order the server sends them, and this request
+// goes out on the program's own connection after the others; the manager answers it by writing a property of a window
+// of the test's own, a window never shown, which asks the frame it would have (_NET_REQUEST_FRAME_EXTENTS). False
+// when the manager does not answer within 5 s.
+bool gestionnaireAJour();
 
 // Restored, in Qt's account and in the manager's.
 inline bool restauree(const QWidget* fenetre) {
@@ -95,34 +116,48 @@ inline bool restauree(const QWidget* fenetre) {
            !etatAnnonce(fenetre, "_NET_WM_STATE_HIDDEN");
 }
 
+// Minimised, in the manager's account and in Qt's: the program's and the one Qt has read from the window system (the
+// program may have put a window it shows back in the state it was hidden in before the manager has minimised it).
 inline bool reduite(const QWidget* fenetre) {
-    return fenetre->isVisible() && fenetre->isMinimized() && etatGestionnaire(fenetre) == 3;
+    return fenetre->isVisible() && fenetre->isMinimized() &&
+           fenetre->windowHandle()->windowStates().testFlag(Qt::WindowMinimized) && etatGestionnaire(fenetre) == 3;
 }
 
 // Whether the manager lists the window among those it manages.
 inline bool listee(const QWidget* fenetre) {
-    return propriete(racine(), "_NET_CLIENT_LIST").contains(quint32(fenetre->winId()));
+    return serveur().propriete(serveur().racine(), "_NET_CLIENT_LIST").contains(quint32(fenetre->winId()));
 }
 
-// The program's entries as a taskbar counts them: its windows that the manager lists and that do not ask to be left
-// out of the taskbar.
+// Hidden by the program and let go by the window manager: no longer listed, and all the manager does as it lets a
+// window go done (it drops the window's states), as it is before a user could show the window again. False when that
+// does not come within 5 s.
+inline bool retiree(const QWidget* fenetre) {
+    return QTest::qWaitFor([fenetre] { return fenetre->isHidden() && !listee(fenetre); }, 5000) && gestionnaireAJour();
+}
+
+// The program's entries as a taskbar counts them: its windows that the manager lists and that the manager does not
+// leave out of the taskbar.
 inline QList<QWidget*> entreesDeLaBarre() {
     QList<QWidget*> entrees;
     const quint32 horsBarre = atome("_NET_WM_STATE_SKIP_TASKBAR");
-    for (const quint32 id : propriete(racine(), "_NET_CLIENT_LIST")) {
-        if (QWidget* fenetre = QWidget::find(id); fenetre && !propriete(id, "_NET_WM_STATE").contains(horsBarre)) {
+    for (const quint32 id : serveur().propriete(serveur().racine(), "_NET_CLIENT_LIST")) {
+        if (QWidget* fenetre = QWidget::find(id);
+            fenetre && !serveur().propriete(id, "_NET_WM_STATE").contains(horsBarre)) {
             entrees << fenetre;
         }
     }
     return entrees;
 }
 
-// The whole program minimised from the welcome window, its other windows gone from the manager's list, then the
-// welcome window restored as a taskbar restores it.
+// The whole program minimised from the welcome window, its other windows let go by the manager, then the welcome
+// window restored as a taskbar restores it.
 inline bool reduirePuisRamenerLeProgramme() {
     minimiser(Ubienvenue);
-    const bool reduit = QTest::qWaitFor(
-        [] { return reduite(Ubienvenue) && !listee(Uaccueil) && !listee(Uinsertion) && !listee(Usuppression); }, 5000);
+    const bool reduit =
+        QTest::qWaitFor(
+            [] { return reduite(Ubienvenue) && !listee(Uaccueil) && !listee(Uinsertion) && !listee(Usuppression); },
+            5000) &&
+        gestionnaireAJour();
     ramener(Ubienvenue);
     return reduit && QTest::qWaitFor([] { return restauree(Ubienvenue); }, 5000);
 }
@@ -158,13 +193,52 @@ inline bool clic(QPoint ecran, int bouton) {
                     QString::number(ecran.y()), QStringLiteral("click"), QString::number(bouton)});
 }
 
-// A real click at a point of a widget, once its window has settled where the server has it: the window manager may
-// still send the size the window had before its frame was known after the program corrected it, and Qt, which takes
-// the window for that size until the server's own account arrives, would place the point there. A click computed then
-// lands outside the window (a right-click on the desktop opens the manager's menu, which keeps the pointer and the
-// keyboard from every later test on that desktop).
+// A real click at a point of a widget, once its window has settled where the server has it, placed from where the
+// server has the window: the window manager may still send the size the window had before its frame was known after
+// the program corrected it. A click computed from a place the window is leaving lands outside it (a right-click on the
+// desktop opens the manager's menu, which keeps the pointer and the keyboard from every later test on that desktop).
 inline bool clic(const QWidget* widget, QPoint point, int bouton) {
-    return !cadreStable(widget->window()).isEmpty() && clic(widget->mapToGlobal(point), bouton);
+    const QWidget* fenetre = widget->window();
+    if (cadreStable(fenetre).isEmpty()) {
+        return false;
+    }
+    const QRect client = serveur().placeALEcran(identifiant(fenetre));
+    return !client.isEmpty() && clic(client.topLeft() + widget->mapTo(fenetre, point), bouton);
+}
+
+// The active window for the X server (it has the keyboard), for the window manager and for Qt alike.
+inline bool active(const QWidget* fenetre) {
+    return aLeClavier(fenetre) && QApplication::activeWindow() == fenetre;
+}
+
+// Reaches a window as the user does on a desktop: the welcome window shown as the program starts it, which the window
+// manager activates, then real clicks on SUIVANT for the home window and on REMPLIR or SUPPRIMER there, each window
+// opened activated by the manager as the program asks. True once the window reached is the active one.
+inline bool atteindre(TForm* fenetre) {
+    const auto activee = [](const QWidget* f) {
+        return QTest::qWaitFor([f] { return active(f); }, 5000);
+    };
+    const auto ouvrir = [&activee](TForm* sur, const char* bouton, TForm* attendue) {
+        const QWidget* b = outils::controle<TBitBtn>(sur, QString::fromLatin1(bouton));
+        return clic(b, b->rect().center(), 1) && activee(attendue);
+    };
+    Ubienvenue->Show();
+    if (!activee(Ubienvenue)) {
+        return false;
+    }
+    if (fenetre == Ubienvenue) {
+        return true;
+    }
+    if (!ouvrir(Ubienvenue, "bt_suivant", Uaccueil)) {
+        return false;
+    }
+    if (fenetre == Uinsertion) {
+        return ouvrir(Uaccueil, "bt_inserer", Uinsertion);
+    }
+    if (fenetre == Usuppression) {
+        return ouvrir(Uaccueil, "bt_supprimer", Usuppression);
+    }
+    return true;
 }
 
 } // namespace x11

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QTest>
 
+#include "fenetresduprogramme.h"
 #include "x11.h"
 
 #include <csignal>
@@ -19,10 +20,13 @@
 namespace programme {
 
 // The four windows by their captions, in their creation order.
-inline const QString bienvenue = QStringLiteral("Bienvenue sur le programme de gestion de commande de films");
-inline const QString accueil = QStringLiteral("Acceuil du bon de commande");
-inline const QString insertion = QStringLiteral("Remplir la commande de films");
-inline const QString suppression = QStringLiteral("Supprimer un film de la liste de commande");
+inline QString titre(const char* fenetre) {
+    return QString::fromUtf8(outils::fenetreDuProgramme(QString::fromLatin1(fenetre)).titre);
+}
+inline const QString bienvenue = titre("bienvenue");
+inline const QString accueil = titre("accueil");
+inline const QString insertion = titre("insertion");
+inline const QString suppression = titre("suppression");
 
 // Buttons by their stored rectangles in their window's client area.
 struct Bouton {

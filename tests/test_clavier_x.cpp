@@ -75,7 +75,7 @@ private slots:
         for (const char* nom : {"Alien", "Heat", "Ran"}) {
             inserer(nom, "1", "1");
         }
-        QVERIFY(atteindre(Usuppression));
+        QVERIFY(x11::atteindre(Usuppression));
         QTRY_COMPARE(nomFocus(), QString("ComboBox1"));
         liste()->setCurrentIndex(1);
         QVERIFY(defilementAMiCheminCadreConnu(Usuppression));
@@ -90,7 +90,7 @@ private slots:
     void blancDansLaListe() {
         inserer("Heat", "1", "2");
         inserer("", "3", "4"); // an empty name: the entry begins with a blank
-        QVERIFY(atteindre(Usuppression));
+        QVERIFY(x11::atteindre(Usuppression));
         QTRY_COMPARE(nomFocus(), QString("ComboBox1"));
         QVERIFY(x11::touches(Usuppression, {"space"}));
         QTRY_COMPARE(liste()->currentIndex(), 1);
@@ -113,7 +113,7 @@ private slots:
     void hautBasDansUnChamp() {
         QFETCH(QStringList, touches);
         QFETCH(int, curseur);
-        QVERIFY(atteindre(Uinsertion));
+        QVERIFY(x11::atteindre(Uinsertion));
         QTRY_COMPARE(nomFocus(), QString("zs_nom"));
         auto* nom = controle<TEdit>(Uinsertion, "zs_nom");
         nom->setText("abcdef");
@@ -131,7 +131,7 @@ private slots:
     void clicDuMilieuColleSurUneLigne() {
         // The X selection, pasted by the middle button: its line breaks become blanks.
         QVERIFY(QGuiApplication::clipboard()->supportsSelection());
-        QVERIFY(atteindre(Uinsertion));
+        QVERIFY(x11::atteindre(Uinsertion));
         auto* quantite = controle<TEdit>(Uinsertion, "zs_quantite");
         quantite->clear();
         QGuiApplication::clipboard()->setText("12\r\nboîtes\n", QClipboard::Selection);
@@ -140,7 +140,7 @@ private slots:
     }
 
     void menuDuChamp() {
-        QVERIFY(atteindre(Uinsertion));
+        QVERIFY(x11::atteindre(Uinsertion));
         auto* nom = controle<QLineEdit>(Uinsertion, "zs_nom");
         nom->setText(QStringLiteral("Metropolis"));
         QCOMPARE(menuDe(nom, nom->rect().center()),
@@ -149,7 +149,7 @@ private slots:
     }
 
     void menuDeLaBarreDeDefilement() {
-        QVERIFY(atteindre(Uaccueil));
+        QVERIFY(x11::atteindre(Uaccueil));
         QScrollBar* barre = Uaccueil->zoneDefilement()->horizontalScrollBar();
         QVERIFY(barre->isVisible());
         const int position = barre->value();

@@ -14,11 +14,9 @@ bool maximisee(const QWidget* fenetre) {
            x11::etatAnnonce(fenetre, "_NET_WM_STATE_MAXIMIZED_VERT");
 }
 
-void cliquer(TForm* fenetre, const char* bouton) {
-    QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
-}
-
 } // namespace
+
+using outils::cliquer;
 
 class TestEtatsX : public outils::TestFenetresX {
     Q_OBJECT
@@ -42,7 +40,7 @@ private slots:
         QFETCH(QString, ouvrant);
         QFETCH(QByteArray, bouton);
         TForm* f = outils::fenetreParNom(fenetre);
-        QVERIFY(outils::atteindre(f));
+        QVERIFY(x11::atteindre(f));
         const QRect normal = x11::cadreStable(f);
         QCOMPARE(normal, f->dispositionStockee());
         const QRect ecran = f->screen()->availableGeometry();
@@ -55,7 +53,7 @@ private slots:
         } else {
             cliquer(f, "bt_quitter");
         }
-        QTRY_VERIFY(f->isHidden() && !x11::listee(f)); // the manager done with it, as it is before a user can click
+        QVERIFY(x11::retiree(f));
         cliquer(outils::fenetreParNom(ouvrant), bouton.constData());
         QTRY_VERIFY(maximisee(f));
         QTRY_COMPARE(x11::cadreAnnonce(f), ecran);
@@ -69,12 +67,12 @@ private slots:
     // minimised and restored from the welcome window: the entry window comes back as it was when the program was
     // minimised, not as it once was.
     void reduireToutApresUnEtatAncien() {
-        QVERIFY(outils::atteindre(Uinsertion));
+        QVERIFY(x11::atteindre(Uinsertion));
         const QRect normal = x11::cadreStable(Uinsertion);
         x11::minimiser(Uinsertion);
         QTRY_VERIFY(x11::reduite(Uinsertion));
         x11::fermer(Uinsertion);
-        QTRY_VERIFY(Uinsertion->isHidden());
+        QVERIFY(x11::retiree(Uinsertion));
         cliquer(Uaccueil, "bt_inserer");
         QTRY_VERIFY(x11::reduite(Uinsertion));
         x11::ramener(Uinsertion);
@@ -90,7 +88,7 @@ private slots:
     // Restoring the program brings every window back as it was: the home window maximised (restoring to its normal
     // place), the removal window minimised on its own minimised, with its own taskbar entry to come back from.
     void reduireToutRameneUneFenetreReduite() {
-        QVERIFY(outils::atteindre(Usuppression));
+        QVERIFY(x11::atteindre(Usuppression));
         const QRect normalAccueil = x11::cadreStable(Uaccueil);
         const QRect normalSuppression = x11::cadreStable(Usuppression);
         x11::maximiser(Uaccueil, true);
@@ -113,38 +111,39 @@ private slots:
     // One taskbar entry, the welcome window's, whatever the windows on the screen, across hiding and showing and
     // across minimising the program; the other windows stay ordinary windows that the manager lists.
     void uneSeuleEntreeDansLaBarre() {
-        if (!x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR")) {
-            QSKIP("the window manager keeps every window in its taskbar");
-        }
+        QVERIFY2(x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR"), "no taskbar hint in the window manager");
         const auto toutesListees = [] {
             return x11::listee(Ubienvenue) && x11::listee(Uaccueil) && x11::listee(Uinsertion) &&
                    x11::listee(Usuppression);
         };
-        QVERIFY(outils::atteindre(Usuppression));
+        QVERIFY(x11::atteindre(Usuppression));
         QVERIFY(outils::activer(Uinsertion));
         QTRY_VERIFY(toutesListees());
+        QVERIFY(x11::gestionnaireAJour());
         QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
         for (const QWidget* f : std::initializer_list<const QWidget*>{Uaccueil, Uinsertion, Usuppression}) {
             const auto id = static_cast<xcb_window_t>(f->winId());
-            QCOMPARE(x11::nomsAtomes(x11::propriete(id, "_NET_WM_WINDOW_TYPE")),
+            QCOMPARE(x11::nomsAtomes(x11::serveur().propriete(id, "_NET_WM_WINDOW_TYPE")),
                      QStringList{"_NET_WM_WINDOW_TYPE_NORMAL"});
         }
 
         cliquer(Uinsertion, "bt_quitter");
         x11::fermer(Usuppression);
-        QTRY_VERIFY(Uinsertion->isHidden() && Usuppression->isHidden());
-        QTRY_VERIFY(!x11::listee(Uinsertion) && !x11::listee(Usuppression));
+        QVERIFY(x11::retiree(Uinsertion) && x11::retiree(Usuppression));
         cliquer(Uaccueil, "bt_inserer");
         cliquer(Uaccueil, "bt_supprimer");
         QTRY_VERIFY(toutesListees());
+        QVERIFY(x11::gestionnaireAJour());
         QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
 
         x11::minimiser(Ubienvenue);
         QTRY_VERIFY(x11::reduite(Ubienvenue) && !x11::listee(Uaccueil) && !x11::listee(Uinsertion) &&
                     !x11::listee(Usuppression));
+        QVERIFY(x11::gestionnaireAJour());
         QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
         x11::ramener(Ubienvenue);
         QTRY_VERIFY(toutesListees() && x11::restauree(Uaccueil));
+        QVERIFY(x11::gestionnaireAJour());
         QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
     }
 };

@@ -11,15 +11,13 @@
 
 namespace {
 
-void cliquer(TForm* fenetre, const char* bouton) {
-    QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
-}
+using outils::cliquer;
 
 // The user drags a window by its title bar, its frame's corner to a point, and lets go once the manager and Qt
 // agree on where it is.
 bool deplacer(const QWidget* fenetre, QPoint coin) {
     const QRect cadre = x11::cadreStable(fenetre);
-    const int barre = fenetre->geometry().top() - cadre.top(); // the title bar, above the client area
+    const int barre = x11::margesAnnoncees(fenetre).top(); // the title bar, above the client area
     const QPoint prise(150, barre / 2);
     if (cadre.topLeft() == coin) {
         return true;
@@ -49,9 +47,7 @@ class TestMoniteursX : public outils::TestFenetresX {
 private slots:
     void initTestCase() {
         TestFenetresX::initTestCase();
-        if (QGuiApplication::screens().size() != 2) {
-            QSKIP("two monitors needed: scripts/bureau_x.sh --ecrans 2");
-        }
+        QCOMPARE(QGuiApplication::screens().size(), 2); // the desktop of scripts/bureau_x.sh --ecrans 2
     }
 
     // The home window shown by SUIVANT, the welcome window (the active one) where the user put it; before that, the
@@ -77,7 +73,7 @@ private slots:
             QTRY_VERIFY(Uaccueil->isVisible() && !x11::cadreStable(Uaccueil).isEmpty());
             QVERIFY(deplacer(Uaccueil, accueilDeplace));
             cliquer(Uaccueil, "bt_quitter");
-            QTRY_VERIFY(Uaccueil->isHidden() && !x11::listee(Uaccueil));
+            QVERIFY(x11::retiree(Uaccueil));
         }
         QVERIFY(deplacer(Ubienvenue, bienvenue));
         QTRY_COMPARE(QApplication::activeWindow(), Ubienvenue);
@@ -91,7 +87,7 @@ private slots:
     // The removal window on the right monitor: the question's frame centred on that monitor.
     void questionSurLeMoniteurDeSaFenetre() {
         outils::inserer("Nosferatu", "2", "9");
-        QVERIFY(outils::atteindre(Usuppression));
+        QVERIFY(x11::atteindre(Usuppression));
         outils::liste()->setCurrentIndex(0);
         QVERIFY(deplacer(Usuppression, QPoint(1500, 153)));
         QTRY_COMPARE(QApplication::activeWindow(), Usuppression);

@@ -1,4 +1,4 @@
-// Every window keeps its place under a real window manager (openbox, metacity: scripts/bureau_x.sh --gestionnaire):
+// Every window keeps its place under a real window manager (openbox, metacity, xfwm4: bureau_x.sh --gestionnaire):
 // its frame, as the manager announces it, stays at the stored place and size through any number of start-ups and of
 // cycles of minimising and restoring the program or the window itself, and of closing and showing it again.
 
@@ -6,13 +6,11 @@
 
 namespace {
 
-void cliquer(TForm* fenetre, const char* bouton) {
-    QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
-}
+using outils::cliquer;
 
 // The four windows on the screen, as the user opens them.
 bool toutesOuvertes() {
-    if (!outils::atteindre(Usuppression)) {
+    if (!x11::atteindre(Usuppression)) {
         return false;
     }
     cliquer(Uaccueil, "bt_inserer");
@@ -63,7 +61,7 @@ bool reduireChaqueFenetre() {
 bool fermerEtRouvrir() {
     for (TForm* f : std::initializer_list<TForm*>{Usuppression, Uinsertion, Uaccueil}) {
         x11::fermer(f);
-        if (!QTest::qWaitFor([f] { return f->isHidden() && !x11::listee(f); })) {
+        if (!x11::retiree(f)) {
             return false;
         }
     }

@@ -6,14 +6,20 @@
 
 namespace {
 
-void cliquer(TForm* fenetre, const char* bouton) {
-    QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
-}
+using outils::cliquer;
 
-// The program's taskbar entries, in no particular order.
+// The program's taskbar entries, in no particular order, once the window manager has handled what the program asked
+// it; a null entry when the manager does not answer.
 QSet<QWidget*> entrees() {
+    if (!x11::gestionnaireAJour()) {
+        return {nullptr};
+    }
     const QList<QWidget*> liste = x11::entreesDeLaBarre();
     return {liste.cbegin(), liste.cend()};
+}
+
+QByteArray titreInsertion() {
+    return outils::fenetreDuProgramme("insertion").titre;
 }
 
 } // namespace
@@ -24,58 +30,55 @@ class TestReductionX : public outils::TestFenetresX {
 private slots:
     void initTestCase() {
         TestFenetresX::initTestCase();
-        if (!x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR")) {
-            QSKIP("the window manager keeps every window in its taskbar");
-        }
+        QVERIFY2(x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR"), "no taskbar hint in the window manager");
     }
 
     void uneEntreeTantQueReduite() {
-        QVERIFY(outils::atteindre(Uinsertion));
-        QTRY_COMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
+        QVERIFY(x11::atteindre(Uinsertion));
+        QCOMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
 
         x11::minimiser(Uinsertion);
         QTRY_VERIFY(x11::reduite(Uinsertion));
-        QTRY_COMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
+        QCOMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
         const auto id = static_cast<xcb_window_t>(Uinsertion->winId());
-        QCOMPARE(x11::texte(id, x11::atome("_NET_WM_ICON_NAME")), QByteArray("Remplir la commande de films"));
-        QCOMPARE(x11::texte(id, XCB_ATOM_WM_ICON_NAME), QByteArray("Remplir la commande de films"));
+        QCOMPARE(x11::serveur().texte(id, "_NET_WM_ICON_NAME"), titreInsertion());
+        QCOMPARE(x11::serveur().texte(id, "WM_ICON_NAME"), titreInsertion());
 
         // Its button raises it; it stays minimised, with its entry.
         cliquer(Uaccueil, "bt_inserer");
-        QTest::qWait(200);
-        QVERIFY(x11::reduite(Uinsertion));
         QCOMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
+        QVERIFY(x11::reduite(Uinsertion));
 
         // Restored from its entry: the entry goes.
         x11::ramener(Uinsertion);
         QTRY_VERIFY(x11::restauree(Uinsertion));
-        QTRY_COMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
+        QCOMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
 
         // Closed while minimised, it has none; shown again by its button, minimised, it has one again.
         x11::minimiser(Uinsertion);
         QTRY_VERIFY(x11::reduite(Uinsertion));
         x11::fermer(Uinsertion);
-        QTRY_VERIFY(Uinsertion->isHidden() && !x11::listee(Uinsertion));
+        QVERIFY(x11::retiree(Uinsertion));
         QCOMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
         cliquer(Uaccueil, "bt_inserer");
         QTRY_VERIFY(x11::reduite(Uinsertion));
-        QTRY_COMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
+        QCOMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
     }
 
     // The program minimised: one entry, the welcome window's; restored: the window minimised on its own comes back
     // minimised with its entry, the others as they were.
     void leProgrammeRameneLaFenetreReduite() {
-        QVERIFY(outils::atteindre(Uinsertion));
+        QVERIFY(x11::atteindre(Uinsertion));
         const QRect cadre = x11::cadreStable(Uinsertion);
         x11::minimiser(Uinsertion);
         QTRY_VERIFY(x11::reduite(Uinsertion));
 
         x11::minimiser(Ubienvenue);
         QTRY_VERIFY(x11::reduite(Ubienvenue) && !x11::listee(Uaccueil) && !x11::listee(Uinsertion));
-        QCOMPARE(entrees(), QSet<QWidget*>{Ubienvenue});
+        QCOMPARE(entrees(), QSet<QWidget*>{Ubienvenue}); // the manager done with the windows it let go
         x11::ramener(Ubienvenue);
         QTRY_VERIFY(x11::restauree(Ubienvenue) && x11::restauree(Uaccueil) && x11::reduite(Uinsertion));
-        QTRY_COMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
+        QCOMPARE(entrees(), (QSet<QWidget*>{Ubienvenue, Uinsertion}));
 
         x11::ramener(Uinsertion);
         QTRY_VERIFY(x11::restauree(Uinsertion));

@@ -1,7 +1,7 @@
 // The question "Avertissement" under a real window manager: it asks for a fixed-size dialog frame whose title bar
 // offers only the close box, opens with its outer frame centred on the screen, and comes back in front when a window
-// of the program is activated while it waits; Enter, on the keyboard or on the numeric keypad, answers OK; its close
-// box and Alt+F4 answer Annuler, so the line stays and so does the chosen entry.
+// of the program is activated while it waits, minimised or not; Enter, on the keyboard or on the numeric keypad,
+// answers OK; its close box and Alt+F4 answer Annuler, so the line stays and so does the chosen entry.
 
 #include "outilscommande.h"
 #include "outilsx11.h"
@@ -27,7 +27,7 @@ constexpr quint32 mwmDecorationsReduireAgrandir = 32 | 64;
 // that does not must not hang the test: Annuler closes it after 5 s, and it is false.
 bool poserLaQuestion(const std::function<void(QWidget*)>& reponse) {
     inserer("Nosferatu", "2", "9");
-    if (!atteindre(Usuppression)) {
+    if (!x11::atteindre(Usuppression)) {
         return false;
     }
     liste()->setCurrentIndex(0);
@@ -86,21 +86,35 @@ private slots:
                  qPrintable(QString("%1, %2").arg(ecart.x()).arg(ecart.y())));
     }
 
-    // Minimised by the manager: activating any window of the program brings the question back in front.
+    // Left behind another window of the program that the user activates, or minimised first where the manager lets the
+    // user minimise it (it asks for no minimise box, which a manager may keep to: then it stays on the screen): the
+    // question comes back in front with the keyboard.
+    void laQuestionRevient_data() {
+        QTest::addColumn<bool>("reduire");
+        QTest::newRow("derriere une autre fenetre") << false;
+        QTest::newRow("reduite") << true;
+    }
     void laQuestionRevient() {
-        bool reduite = false;
+        QFETCH(bool, reduire);
+        bool reduite = !reduire;
         bool revenue = false;
         bool devant = false;
         bool fermee = false;
         QVERIFY(poserLaQuestion([&](QWidget* question) {
-            reduite = x11::xdotool({"windowminimize", id(question)}) &&
-                      QTest::qWaitFor([question] { return question->isMinimized(); }, 5000);
+            if (reduire) {
+                const bool permis =
+                    x11::nomsAtomes(x11::serveur().propriete(question->winId(), "_NET_WM_ALLOWED_ACTIONS"))
+                        .contains("_NET_WM_ACTION_MINIMIZE");
+                reduite = x11::xdotool({"windowminimize", id(question)}) && x11::gestionnaireAJour() &&
+                          (QTest::qWaitFor([question] { return question->isMinimized(); }, 5000) ||
+                           (!permis && x11::etatGestionnaire(question) == 1));
+            }
             revenue = x11::xdotool({"windowactivate", id(Ubienvenue)}) && QTest::qWaitFor([question] {
                           return !question->isMinimized() && QApplication::activeWindow() == question &&
                                  x11::aLeClavier(question);
                       });
             QTest::qWait(100);
-            const QList<quint32> pile = x11::propriete(x11::racine(), "_NET_CLIENT_LIST_STACKING");
+            const QList<quint32> pile = x11::serveur().propriete(x11::serveur().racine(), "_NET_CLIENT_LIST_STACKING");
             devant = !pile.isEmpty() && pile.last() == quint32(question->winId());
             fermee = x11::touches(question, {"Escape"});
         }));
@@ -141,7 +155,7 @@ private slots:
             } else {
                 // The close box is the last button of the title bar, at its right end.
                 const QRect cadre = x11::cadreStable(question);
-                const int titre = question->geometry().top() - cadre.top();
+                const int titre = x11::margesAnnoncees(question).top();
                 envoye = !cadre.isEmpty() && x11::clic(QPoint(cadre.right() - titre / 2, cadre.top() + titre / 2), 1);
             }
         }));

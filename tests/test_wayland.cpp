@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString titreBienvenue = QStringLiteral("Bienvenue sur le programme de gestion de commande de films");
+const QString titreBienvenue = QString::fromUtf8(outils::fenetreDuProgramme("bienvenue").titre);
 
 // Every message Qt gives while the tests run, whatever its kind (QtTest would only print them).
 QStringList g_messages;
@@ -75,9 +75,7 @@ bool expose(QWidget* fenetre) {
     return QTest::qWaitForWindowExposed(fenetre);
 }
 
-void cliquer(TForm* fenetre, const char* bouton) {
-    QTest::mouseClick(outils::controle<TBitBtn>(fenetre, QString::fromLatin1(bouton)), Qt::LeftButton);
-}
+using outils::cliquer;
 
 // Meets the next question once it is on the screen, reads it and presses its OK button. The compositor may never
 // give the question the keyboard, so its being the active window is not waited for.

@@ -4,12 +4,42 @@
 #include "moniteurs.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 bool pleinEcran(const QWidget* fenetre) {
     return fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 } // namespace
+
+void PlaceFenetre::noterPlaceNormale() {
+    if (!m_fenetre->isVisible() ||
+        m_fenetre->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return;
+    }
+    if (const QRect place = m_fenetre->geometry(); m_normales.value(0) != place) {
+        m_normales.prepend(place);
+        m_normales.resize(std::min<qsizetype>(m_normales.size(), 3));
+    }
+}
+
+// Some managers announce a maximised window's new place and size before its new state, both at once or one after the
+// other: Qt takes the maximised place for the normal one (QWidget::normalGeometry()), and the window is still in its
+// normal state as they come. So when the newest place noted is where the maximised window stands, it is skipped, and
+// so is the one before it when it has the maximised corner or size (the step between), and the normal place is the
+// next.
+QRect PlaceFenetre::placeNormale() const {
+    const QRect maximisee = m_fenetre->geometry();
+    qsizetype i = 0;
+    if (m_normales.value(i) == maximisee) {
+        ++i;
+        if (const QRect etape = m_normales.value(i);
+            etape.topLeft() == maximisee.topLeft() || etape.size() == maximisee.size()) {
+            ++i;
+        }
+    }
+    return m_normales.value(i);
+}
 
 void PlaceFenetre::retenir() {
     if (!m_fenetre->isVisible()) {
@@ -19,7 +49,7 @@ void PlaceFenetre::retenir() {
     m_etatRetenu = true;
     if (pleinEcran(m_fenetre)) {
         // The frame is the screen's: the normal place is the one to keep, in the margins of a normal frame.
-        if (const QRect normale = m_fenetre->normalGeometry(); normale.isValid()) {
+        if (const QRect normale = placeNormale(); normale.isValid()) {
             m_cadre = normale.marginsAdded(m_marges);
         }
         return;
@@ -63,6 +93,7 @@ void PlaceFenetre::appliquer() {
         m_fenetre->geometry() != place) {
         m_fenetre->setGeometry(place);
     }
+    noterPlaceNormale(); // the manager may leave it there without a word
 }
 
 void PlaceFenetre::cadreConnu(const QMargins& marges) {

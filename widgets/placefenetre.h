@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QRect>
 #include <Qt>
@@ -22,8 +23,12 @@ public:
     // Its client rectangle, the frame's margins last known taken off (none before the frame is first known).
     [[nodiscard]] QRect client() const { return m_cadre.marginsRemoved(m_marges); }
 
-    // As the window is about to be hidden, while the manager still frames it: the frame it has now (the frame of its
-    // normal place and size when it is maximised) and its state.
+    // Whenever the window's place or state changes (Qt's move, resize and state events), also as the manager tells it:
+    // while the window is on the screen and neither minimised nor maximised, that place is its normal one, the one it
+    // comes back to when it is restored.
+    void noterPlaceNormale();
+    // As the window is about to be hidden, while the manager still frames it: the frame it has now (when it is
+    // maximised, the frame of its normal place as noted) and its state.
     void retenir();
     // As the window is about to be shown again, still hidden: the state it had when it was hidden, in the program's
     // account (QWidget::windowState()), for the showing to give the manager.
@@ -40,9 +45,12 @@ public:
     void cadreConnu(const QMargins& marges);
 
 private:
+    [[nodiscard]] QRect placeNormale() const;
+
     QWidget* m_fenetre;
     QRect m_cadre;
     QMargins m_marges;
+    QList<QRect> m_normales; // the last normal places noted, client rectangles, newest first
     Qt::WindowStates m_etat;
     bool m_etatRetenu = false;
 };

@@ -165,6 +165,11 @@ bool TForm::event(QEvent* e) {
         // Just before the window is first shown: a window that stays hidden measures no text.
         ajusterEtiquettes();
         break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        m_place.noterPlaceNormale();
+        break;
     default:
         break;
     }

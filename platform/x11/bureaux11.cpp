@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -155,10 +156,17 @@ void BureauX11::dansLaBarreDesTaches(QWidget* fenetre, bool oui) {
     if (!fenetre->isWindow()) {
         return;
     }
-    const xcb_atom_t etat = x11::atome("_NET_WM_STATE");
     const xcb_atom_t horsBarre = x11::atome("_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_window_t id = x11::identifiant(fenetre);
-    // Before the window is mapped, its own property: Qt adds its states to those the window carries when it maps it.
+    if (fenetre->windowHandle() && fenetre->windowHandle()->isVisible()) {
+        // Mapped, on the screen or minimised: the window's states are the manager's now, changed when it is asked.
+        enum : quint32 { Retirer = 0, Ajouter = 1, SourceApplication = 1 };
+        x11::demanderAuGestionnaire(id, "_NET_WM_STATE", {oui ? Retirer : Ajouter, horsBarre, 0, SourceApplication});
+        return;
+    }
+    // Not mapped yet: the window's own property, which the manager reads as it maps the window (Qt adds its own states
+    // to those the window carries when it maps it).
+    const xcb_atom_t etat = x11::atome("_NET_WM_STATE");
     QList<quint32> etats = x11::propriete(id, etat, XCB_ATOM_ATOM);
     if (etats.contains(horsBarre) == oui) {
         etats.removeAll(horsBarre);
@@ -166,14 +174,8 @@ void BureauX11::dansLaBarreDesTaches(QWidget* fenetre, bool oui) {
             etats << horsBarre;
         }
         x11::ecrirePropriete(id, etat, XCB_ATOM_ATOM, etats);
+        x11::envoyer();
     }
-    // Once the manager has it (on the screen or minimised), the manager changes the state when asked.
-    const QList<quint32> etatGestionnaire = x11::propriete(id, "WM_STATE");
-    if (!etatGestionnaire.isEmpty() && etatGestionnaire[0] != 0) { // not withdrawn
-        enum : quint32 { Retirer = 0, Ajouter = 1, SourceApplication = 1 };
-        x11::demanderAuGestionnaire(id, "_NET_WM_STATE", {oui ? Retirer : Ajouter, horsBarre, 0, SourceApplication});
-    }
-    x11::envoyer();
 }
 
 bool BureauX11::barreDesTachesGeree() const {

@@ -1,0 +1,55 @@
+// The hidden windows prepared ahead, while the user looks at the welcome window, under a real window manager: made
+// ready out of sight (their native windows made, none mapped), then each opened as the user opens it comes up as an
+// unprepared one does, at its stored place, in its normal state, out of the taskbar (the welcome window alone has an
+// entry there), the keyboard on its first control.
+
+#include "outilsx11.h"
+
+#include "preparationfenetres.h"
+
+class TestPreparationX : public outils::TestFenetresX {
+    Q_OBJECT
+
+private slots:
+    void apresLaPreparation_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("bienvenue: la fenetre elle-meme") << "bienvenue"
+                                                         << "";
+        QTest::newRow("accueil: la grille") << "accueil"
+                                            << "montableau";
+        QTest::newRow("insertion: le nom") << "insertion"
+                                           << "zs_nom";
+        QTest::newRow("suppression: la liste") << "suppression"
+                                               << "ComboBox1";
+    }
+    void apresLaPreparation() {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, focus);
+        const auto* preparation = ensemble().findChild<PreparationFenetres*>();
+        QVERIFY(preparation);
+        QVERIFY(outils::activer(Ubienvenue)); // as the program starts
+        QTRY_VERIFY_WITH_TIMEOUT(preparation->finie(), 20000);
+        for (TForm* cachee : std::initializer_list<TForm*>{Uaccueil, Uinsertion, Usuppression}) {
+            QVERIFY(cachee->isHidden());
+            QVERIFY2(cachee->testAttribute(Qt::WA_WState_Created), qPrintable(cachee->objectName()));
+            QVERIFY2(!x11::listee(cachee), qPrintable(cachee->objectName()));
+        }
+
+        TForm* f = outils::fenetreParNom(fenetre);
+        QVERIFY(x11::atteindre(f));
+        QCOMPARE(x11::cadreStable(f), outils::fenetreDuProgramme(fenetre).place);
+        QVERIFY(x11::restauree(f));
+        QVERIFY(!f->isMaximized());
+        QVERIFY(!x11::etatAnnonce(f, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+        QVERIFY(!x11::etatAnnonce(f, "_NET_WM_STATE_MAXIMIZED_VERT"));
+        QVERIFY(x11::gestionnaireAJour());
+        QVERIFY(x11::listee(f));
+        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QTRY_VERIFY(x11::aLeClavier(f));
+        QCOMPARE(outils::nomFocus(), focus);
+    }
+};
+
+COMMANDE_TEST_MAIN(TestPreparationX)
+#include "test_preparation_x.moc"
