@@ -20,6 +20,11 @@ using namespace outils;
 
 namespace {
 
+// A window's caption, as the reader says it.
+QString titre(const char* fenetre) {
+    return QString::fromUtf8(fenetreDuProgramme(QLatin1String(fenetre)).titre);
+}
+
 // The title of the window the server sends the keyboard to, if it is one of the program's.
 QString nomDuClavier() {
     for (QWidget* fenetre : QApplication::topLevelWidgets()) {
@@ -46,21 +51,21 @@ public:
 private:
     // The welcome window as the program opens it, the window itself focused; the keys that did nothing there once.
     bool bienvenue() {
-        return pas("ouverture", {}, Ubienvenue, {}, {"Bienvenue sur le programme de gestion de commande de films"}) &&
+        return pas("ouverture", {}, Ubienvenue, {}, {titre("bienvenue")}) &&
                pas("Tab", {"Tab"}, Ubienvenue, "txt_bienvenue",
                    {"Ce programme va vous permettre de remplir la liste des films"}) &&
                pas("Maj+Tab, en boucle", {"shift+Tab"}, Ubienvenue, "bt_suivant", {"SUIVANT", "push button"}) &&
                pas("Gauche", {"Left"}, Ubienvenue, "bt_quitter", {"QUITTER", "push button"}) &&
                pas("Droite", {"Right"}, Ubienvenue, "bt_suivant", {"SUIVANT", "push button"}) &&
                pas("Espace sur SUIVANT", {"space"}, Uaccueil, "montableau",
-                   {"Acceuil du bon de commande", "Liste de la commande de films", "table"}) &&
+                   {titre("accueil"), "Liste de la commande de films", "table"}) &&
                pas("Droite dans la grille", {"Right"}, Uaccueil, "montableau", {"Quantité"}) &&
                pas("Droite, autre colonne", {"Right"}, Uaccueil, "montableau", {"Prix unitaire column header"}) &&
                pas("Gauche, autre colonne", {"Left"}, Uaccueil, "montableau", {"Quantité column header"}) &&
                pas("Gauche, première colonne", {"Left"}, Uaccueil, "montableau", {"Nom du film column header"}) &&
                pas("Tab hors de la grille", {"Tab"}, Uaccueil, "bt_inserer", {"REMPLIR", "push button"}) &&
                pas("Entree sur REMPLIR", {"Return"}, Uinsertion, "zs_nom",
-                   {"Remplir la commande de films", "Nom du film :", "text"});
+                   {titre("insertion"), "Nom du film :", "text"});
     }
 
     // Three lines typed and inserted, each field reached by Tab; back to the home window by an arrow and RETOUR.
@@ -84,7 +89,7 @@ private:
         }
         return pas("Gauche", {"Left"}, Uinsertion, "bt_retour", {"RETOUR", "push button"}) &&
                pas("Entree sur RETOUR", {"Return"}, Uaccueil, "bt_inserer",
-                   {"Acceuil du bon de commande", "REMPLIR", "push button"});
+                   {titre("accueil"), "REMPLIR", "push button"});
     }
 
     // Nosferatu's row made the grid's current row, its list entry chosen; SUPPRIMER, the question answered Annuler by
@@ -99,8 +104,7 @@ private:
                pas("Tab hors de la grille", {"Tab"}, Uaccueil, "bt_inserer", {"REMPLIR", "push button"}) &&
                pas("Droite", {"Right"}, Uaccueil, "bt_supprimer", {"SUPPRIMER", "push button"}) &&
                pas("Espace sur SUPPRIMER", {"space"}, Usuppression, "ComboBox1",
-                   {"Supprimer un film de la liste de commande", "Selectionnez le film que vous souhaitez supprimer",
-                    "combo box"}) &&
+                   {titre("suppression"), "Selectionnez le film que vous souhaitez supprimer", "combo box"}) &&
                pas("Bas dans la liste", {"Down"}, Usuppression, "ComboBox1", {"Metropolis 2 9"}) &&
                pas("Bas dans la liste", {"Down"}, Usuppression, "ComboBox1", {"Nosferatu 1 5"}) &&
                vrai(QTest::qWaitFor([] { return liste()->currentIndex() == 1; }),
@@ -131,7 +135,7 @@ private:
         return pas("Espace sur SUPPRIMER", {"space"}, Usuppression, {}, {}, false) &&
                vrai(QTest::qWaitFor([&] { return boite.ouvert(); }, 10000), "la question ne s'ouvre pas") && envoyee &&
                pas(reponse + " : retour", {}, Usuppression, "bt_supprimer",
-                   {"Supprimer un film de la liste de commande", "SUPPRIMER", "push button"});
+                   {titre("suppression"), "SUPPRIMER", "push button"});
     }
 
     // From the removal window out of the program, each window closed by its QUITTER, reached by the arrows: the
@@ -139,14 +143,14 @@ private:
     bool sortie() {
         return pas("Droite, en boucle", {"Right"}, Usuppression, "bt_quitter", {"QUITTER", "push button"}) &&
                pas("Entree sur QUITTER", {"Return"}, Uaccueil, "bt_supprimer",
-                   {"Acceuil du bon de commande", "SUPPRIMER", "push button"}) &&
+                   {titre("accueil"), "SUPPRIMER", "push button"}) &&
                pas("Droite, en boucle", {"Right"}, Uaccueil, "bt_quitter", {"QUITTER", "push button"}) &&
                pas("Entree sur QUITTER", {"Return"}, Uinsertion, "bt_retour",
-                   {"Remplir la commande de films", "RETOUR", "push button"}) &&
+                   {titre("insertion"), "RETOUR", "push button"}) &&
                pas("Droite", {"Right"}, Uinsertion, "bt_inserer", {"INSERER", "push button"}) &&
                pas("Droite, en boucle", {"Right"}, Uinsertion, "bt_quitter", {"QUITTER", "push button"}) &&
                pas("Espace sur QUITTER", {"space"}, Ubienvenue, "bt_suivant",
-                   {"Bienvenue sur le programme de gestion de commande de films", "SUIVANT", "push button"}) &&
+                   {titre("bienvenue"), "SUIVANT", "push button"}) &&
                pas("Gauche", {"Left"}, Ubienvenue, "bt_quitter", {"QUITTER", "push button"}) &&
                pas("Entree sur QUITTER", {"Return"}, nullptr, {}, {});
     }
