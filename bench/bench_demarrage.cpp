@@ -18,7 +18,8 @@
 // bound to AttenteMaximaleMs.
 //
 // Prints each figure with its bound, and beside it (the line before) its median and spread over the launches.
-// Optional argument: the number of launches of each program for each figure (21 at least, 21 by default).
+// Optional argument: N, the number of launches of each program for each figure (21 at least, 21 by default); twice as
+// many for the start-up ratios offscreen and on the X server itself, whose launches are short.
 
 #include "bornes.h"
 #include "premierepeinture.h"
@@ -47,6 +48,7 @@ constexpr double CentileTenu = 90;                    // nine launches out of te
 constexpr int DelaiLiaisonMs = 10;                    // each way: round trips of 20 ms
 constexpr int DureeMaximaleLiaisonS = 900;            // the slow link ends by itself after that, whatever happens here
 constexpr int LancementsMinimum = 21;
+constexpr int LancementsParRapport = 2; // times as many launches for a local start-up ratio, which take little time
 
 struct Lancement {
     double demarrageMs = 0;
@@ -256,7 +258,8 @@ int main(int argc, char** argv) {
     horsEcran.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     std::printf("offscreen platform:\n");
     tenu = bornes::oui("start-up: same picture as the yardstick, offscreen", banc.memeImage(horsEcran)) && tenu;
-    const auto mesureHorsEcran = rapport(banc, horsEcran, lancements, {}, "offscreen startup ratio");
+    const auto mesureHorsEcran =
+        rapport(banc, horsEcran, LancementsParRapport * lancements, {}, "offscreen startup ratio");
     if (!mesureHorsEcran) {
         return 2;
     }
@@ -270,23 +273,13 @@ int main(int argc, char** argv) {
     const QProcessEnvironment x = surX(serveur.affichage());
     std::printf("X server (Xvfb %s, no window manager):\n", qPrintable(serveur.affichage()));
     tenu = bornes::oui("start-up: same picture as the yardstick, X server", banc.memeImage(x)) && tenu;
-    const auto mesureX = rapport(banc, x, lancements, {QStringLiteral("--apparitions")}, "startup ratio (X server)");
-    if (!mesureX) {
+    const auto mesureX = rapport(banc, x, LancementsParRapport * lancements, {}, "startup ratio (X server)");
+    const auto apparitionsX = mesureX ? apparitionsSeules(banc, x, lancements, "X server") : std::nullopt;
+    const auto attentesX = apparitionsX ? attentes(banc, x, lancements, "X server") : std::nullopt;
+    if (!mesureX || !apparitionsX || !attentesX) {
         return 2;
     }
-    tenu = mesureX->first && tenu;
-    for (const Lancement& l : mesureX->second) {
-        if (l.suite.size() != 6) {
-            std::fprintf(stderr, "the program did not report its six showings\n");
-            return 2;
-        }
-    }
-    tenu = apparitions(mesureX->second, "X server") && tenu;
-    const auto attentesX = attentes(banc, x, lancements, "X server");
-    if (!attentesX) {
-        return 2;
-    }
-    tenu = *attentesX && tenu;
+    tenu = mesureX->first && *apparitionsX && *attentesX && tenu;
 
     const QString distant = serveur.liaisonLente(dossier.filePath(QStringLiteral("bench_liaison_lente")),
                                                  DelaiLiaisonMs, DureeMaximaleLiaisonS);

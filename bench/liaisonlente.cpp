@@ -6,8 +6,10 @@
 //   bench_liaison_lente SERVER_SOCKET DELAY_MS LIFETIME_S
 //
 // Prints the display it offers ("127.0.0.1:N", N the first free number from 100 on) once it accepts connections.
+// SIGTERM and SIGINT end it, with status 0.
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -30,6 +32,12 @@
 namespace {
 
 using Horloge = std::chrono::steady_clock;
+
+volatile std::sig_atomic_t arrete = 0;
+
+void arreter(int /*signal*/) {
+    arrete = 1;
+}
 
 constexpr int PremierAffichage = 100;
 constexpr int DernierAffichage = 199;
@@ -151,9 +159,11 @@ int main(int argc, char** argv) {
     }
     std::printf("127.0.0.1:%d\n", affichage);
     std::fflush(stdout);
+    std::signal(SIGTERM, arreter); // interrupts the wait below
+    std::signal(SIGINT, arreter);
 
     std::vector<std::unique_ptr<Connexion>> connexions;
-    while (Horloge::now() < fin) {
+    while (Horloge::now() < fin && !arrete) {
         // Wait for data, for a due piece or for the end of the lifetime, whichever comes first.
         auto prochaine = fin;
         std::vector<pollfd> attentes{{ecoute, POLLIN, 0}};

@@ -18,6 +18,8 @@ paquets=(
     # A Wayland session for the desktop tests (scripts/bureau_wayland.sh): weston with Xwayland, and Qt's Wayland
     # platform; libSM's manager side, for the test that plays a session manager to the program.
     weston xwayland qt6-wayland libsm-dev
+    # xtrace counts the round trips to the X server at start-up (scripts/allers_retours.sh).
+    xtrace
     # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
     desktop-file-utils dpkg-dev
     # The package's own checks: lintian as a Debian maintainer runs it, appstreamcli for the software-centre entry,
