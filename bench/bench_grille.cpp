@@ -1,10 +1,11 @@
 // Cost of one insertion into the order grid, shown on the screen, at 1,000 and at 100,000 lines. An insertion is
 // timed from InsererLigne until the event loop has nothing left to do (the view's delayed layout and its repaint
 // included); the line is then removed, untimed, so the order keeps its size all along. Each timed insertion must
-// have repainted the grid. The two grids are timed in alternate parts. The grid paints only the cells on view, so the
-// cost must not grow with the order. Prints, last, whether every timed insertion repainted the grid and the ratio
-// "grid insert cost ratio 100000/1000", each with its bound; fails when the grid missed a repaint or the ratio is
-// over RapportMaximal.
+// have added a row and repainted the grid. The two grids are timed in alternate parts; the figure is the median of
+// the parts' paired ratios, whose spread is printed. The grid paints only the cells on view, so the cost must not grow
+// with the order. Prints, last, whether every timed insertion added its row and repainted the grid and the ratio
+// "grid insert cost ratio 100000/1000", each with its bound; fails when the grid missed a row or a repaint or the
+// ratio is over RapportMaximal.
 
 #include "bornes.h"
 #include "tstringgrid.h"
@@ -22,13 +23,8 @@
 namespace {
 
 constexpr double RapportMaximal = 1.5;
-constexpr int Parties = 5; // the figure is the median of the parts' means
+constexpr int Parties = 9; // the figure is the median of the parts' paired ratios
 constexpr int InsertionsParPartie = 400;
-
-double mediane(std::vector<double> valeurs) {
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
-}
 
 // Counts the paints of the grid's cells.
 class CompteurPeintures : public QObject {
@@ -64,12 +60,15 @@ public:
         qint64 total = 0;
         for (int i = 0; i < InsertionsParPartie; ++i) {
             const int avant = m_compteur.peintures;
+            const int rangees = m_grille.tableau().RowCount();
             QElapsedTimer chrono;
             chrono.start();
             m_grille.InsererLigne({"Nouveau film", "2", "5"});
             QApplication::processEvents();
             total += chrono.nsecsElapsed();
-            m_toujoursRepeinte = m_toujoursRepeinte && m_compteur.peintures > avant;
+            m_toujoursRepeinte = m_toujoursRepeinte && m_compteur.peintures > avant &&
+                                 m_grille.tableau().RowCount() == rangees + 1 &&
+                                 m_grille.model()->rowCount() == rangees + 1;
             m_grille.SupprimerLigne(1); // the line just inserted, back out untimed
             QApplication::processEvents();
         }
@@ -99,24 +98,28 @@ int main(int argc, char** argv) {
     Banc grand(100000);
     std::vector<double> partiesPetit;
     std::vector<double> partiesGrand;
+    std::vector<double> rapports;
     for (int partie = 0; partie < Parties + 1; ++partie) { // the first part only warms up
         const double p = partie % 2 ? petit.partie() : grand.partie();
         const double g = partie % 2 ? grand.partie() : petit.partie();
         if (partie > 0) {
             partiesPetit.push_back(partie % 2 ? p : g);
             partiesGrand.push_back(partie % 2 ? g : p);
+            rapports.push_back(partiesGrand.back() / partiesPetit.back());
         }
     }
-    const double usPetit = mediane(partiesPetit);
-    const double usGrand = mediane(partiesGrand);
+    const double usPetit = bornes::mediane(partiesPetit);
+    const double usGrand = bornes::mediane(partiesGrand);
+    bornes::etendue("grid insert, ratio 100000/1000 of a part", rapports, 2);
     for (const auto& [lignes, us, repeinte] :
          {std::tuple{1000, usPetit, petit.toujoursRepeinte()}, std::tuple{100000, usGrand, grand.toujoursRepeinte()}}) {
-        std::printf("grid insert, event loop and repaint at %d lines (held): %.1f us, grid repainted after every "
-                    "insertion: %s\n",
+        std::printf("grid insert, event loop and repaint at %d lines (held): %.1f us, a row added and the grid "
+                    "repainted at every insertion: %s\n",
                     lignes, us, repeinte ? "yes" : "NO");
     }
     const bool repeinte =
         bornes::oui("grid repainted after every timed insertion", petit.toujoursRepeinte() && grand.toujoursRepeinte());
-    const bool rapportTenu = bornes::auPlus("grid insert cost ratio 100000/1000", usGrand / usPetit, RapportMaximal, 2);
+    const bool rapportTenu =
+        bornes::auPlus("grid insert cost ratio 100000/1000", bornes::mediane(rapports), RapportMaximal, 2);
     return repeinte && rapportTenu ? 0 : 1;
 }

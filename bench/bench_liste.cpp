@@ -3,8 +3,11 @@
 // just after a change of the order), and the time of one typed-search key press, in the closed list and in the open
 // list, until the event loop has nothing left to do (repaints included). The letter typed begins only the list's
 // last entry, the newest line, and each press begins a new search (the list's pause is waited, untimed) from no
-// entry chosen: a search that walked the entries from the top would meet the worst case. The order keeps its size
-// while it is timed. Each figure is the median of several runs.
+// entry chosen: a search that walked the entries from the top would meet the worst case. Two orders of those sizes
+// are held side by side and the window shows each in turn, part after part (the first run after each change untimed:
+// the list lays its rows out again), so that a change in the machine's load falls on both; each keeps its size while
+// it is timed. Each case's time is the median of its runs at that size, its ratio the median of its parts' ratios,
+// whose spread is printed; every run must have painted the popup, or found the last entry, or the benchmark fails.
 //
 // Prints, each with its bound: the worst opening at 100,000 lines and the worst typed search at 100,000 lines, each
 // bound to one frame at 60 Hz (UneImageMs); "list open cost ratio 100000/1000" (the three openings with no change
@@ -29,7 +32,9 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,14 +42,14 @@ namespace {
 
 constexpr double RapportMaximal = 1.5;
 constexpr double UneImageMs = 16.7;
-constexpr int Essais = 11; // after one untimed run
+// Parts, each a pair, the two sizes in turn, and runs in each after one untimed run: more for the openings, which take
+// well under a millisecond, than for the typed searches, each of which waits for the list's pause first.
+constexpr int PartiesOuverture = 7;
+constexpr int RunsOuverture = 5;
+constexpr int PartiesRecherche = 5;
+constexpr int RunsRecherche = 3;
 const std::string NomDeLaDerniere = "Zorro, la dernière ligne";
 constexpr char LettreDeLaDerniere = 'z';
-
-double mediane(std::vector<double> valeurs) {
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
-}
 
 double ms(const QElapsedTimer& chrono) {
     return static_cast<double>(chrono.nsecsElapsed()) / 1e6;
@@ -55,24 +60,26 @@ TComboBox* liste() {
 }
 
 // Fills the order up to `lignes` lines, the last entry of the list being the one line named NomDeLaDerniere.
-void remplirJusqua(int lignes) {
-    Commande& commande = Uaccueil->commande();
-    if (commande.tableau().RowCount() > 1) {
-        commande.SupprimerLigne(1); // the newest line, put back last
-    }
+void remplir(Commande& commande, int lignes) {
     while (commande.tableau().RowCount() - 1 < lignes - 1) {
         const int n = commande.tableau().RowCount();
         commande.InsererLigne({"Film n°" + std::to_string(n) + " éé", std::to_string(n % 12 + 1), "9,90"});
-        if (n % 1000 == 0) {
-            QCoreApplication::processEvents();
-        }
     }
     commande.InsererLigne({NomDeLaDerniere, "1", "1"});
-    QCoreApplication::processEvents();
 }
 
-// Opens the list with `choisie` chosen; milliseconds until its popup has painted. After a change of the order (a
-// line inserted and taken back, untimed), when the list has to be laid out again.
+// The windows show this order from now on.
+void montrer(Commande& commande) {
+    if (&Uaccueil->commande() != &commande) {
+        Uaccueil->afficher(commande);
+        liste()->setModel(commande.modeleListe());
+        QCoreApplication::processEvents();
+    }
+}
+
+// Opens the list with `choisie` chosen (negative from the end: -1 none, -2 the last entry); milliseconds until its
+// popup has painted, negative when it did not. After a change of the order (a line inserted and taken back,
+// untimed), when the list has to be laid out again.
 double ouvrir(int choisie, bool apresUnChangement = false) {
     if (apresUnChangement) {
         Commande& commande = Uaccueil->commande();
@@ -80,7 +87,7 @@ double ouvrir(int choisie, bool apresUnChangement = false) {
         QCoreApplication::processEvents();
         commande.SupprimerLigne(1);
     }
-    liste()->setCurrentIndex(choisie);
+    liste()->setCurrentIndex(choisie == -2 ? liste()->count() - 1 : choisie);
     QCoreApplication::processEvents();
     return outilsfenetres::ouvrirListe(liste());
 }
@@ -124,47 +131,58 @@ double taper(bool ouverte) {
     return trouvee == derniere ? duree : -1;
 }
 
-// Median of the timed runs, after one untimed run; negative when a run failed.
-double mesurer(const std::function<double()>& essai) {
-    std::vector<double> durees;
-    for (int i = -1; i < Essais; ++i) {
-        const double duree = essai();
-        if (duree < 0) {
-            return -1;
-        }
-        if (i >= 0) {
-            durees.push_back(duree);
-        }
-    }
-    return mediane(durees);
-}
-
-struct Figures {
-    std::array<double, 3> ouvertures{};    // no entry chosen, the newest, the oldest
-    double ouvertureApresUnChangement = 0; // the newest
-    std::array<double, 2> recherches{};    // closed list, open list
+// One case at both sizes: the median of its runs at each, and the median of its parts' ratios.
+struct Cas {
+    double petit = 0;
+    double grand = 0;
+    double rapport = 0;
 };
 
-Figures mesurerA(int lignes) {
-    remplirJusqua(lignes);
-    Figures f;
-    const int derniere = liste()->count() - 1;
-    f.ouvertures = {mesurer([] { return ouvrir(-1); }), mesurer([&] { return ouvrir(derniere); }),
-                    mesurer([] { return ouvrir(0); })};
-    f.ouvertureApresUnChangement = mesurer([&] { return ouvrir(derniere, true); });
-    f.recherches = {mesurer([] { return taper(false); }), mesurer([] { return taper(true); })};
-    return f;
+// Runs the case in `parties` parts at each size in turn, `runs` runs each after one untimed run; empty when a run
+// failed.
+std::optional<Cas> mesurer(const std::string& nom, Commande& petite, Commande& grande, int parties, int runs,
+                           const std::function<double()>& essai) {
+    std::vector<double> petits;
+    std::vector<double> grands;
+    std::vector<double> rapports;
+    for (int p = -1; p < parties; ++p) { // part -1 only warms up
+        double medianes[2] = {};
+        for (const int taille : {p % 2 == 0 ? 0 : 1, p % 2 == 0 ? 1 : 0}) {
+            montrer(taille == 0 ? petite : grande);
+            std::vector<double> durees;
+            for (int i = -1; i < runs; ++i) {
+                const double duree = essai();
+                if (duree < 0) {
+                    return std::nullopt;
+                }
+                if (i >= 0) {
+                    durees.push_back(duree);
+                }
+            }
+            medianes[taille] = bornes::mediane(durees);
+            if (p >= 0) {
+                (taille == 0 ? petits : grands)
+                    .insert((taille == 0 ? petits : grands).end(), durees.begin(), durees.end());
+            }
+        }
+        if (p >= 0) {
+            rapports.push_back(medianes[1] / medianes[0]);
+        }
+    }
+    bornes::etendue(nom + ", ratio 100000/1000 of a part", rapports, 2);
+    return Cas{bornes::mediane(petits), bornes::mediane(grands), bornes::mediane(rapports)};
 }
 
 // Prints each case at both sizes; the worst case at 100,000 lines and the worst ratio 100000/1000.
-std::pair<double, double> comparer(const char* mesure, const std::vector<const char*>& cas,
-                                   const std::vector<double>& petit, const std::vector<double>& grand) {
+std::pair<double, double> comparer(const char* mesure, const std::vector<const char*>& noms,
+                                   const std::vector<Cas>& cas) {
     double pire = 0;
     double rapport = 0;
     for (std::size_t i = 0; i < cas.size(); ++i) {
-        std::printf("%s, %s: %.2f ms at 1000 lines, %.2f ms at 100000 lines\n", mesure, cas[i], petit[i], grand[i]);
-        pire = std::max(pire, grand[i]);
-        rapport = std::max(rapport, grand[i] / petit[i]);
+        std::printf("%s, %s: %.2f ms at 1000 lines, %.2f ms at 100000 lines, ratio %.2f\n", mesure, noms[i],
+                    cas[i].petit, cas[i].grand, cas[i].rapport);
+        pire = std::max(pire, cas[i].grand);
+        rapport = std::max(rapport, cas[i].rapport);
     }
     return {pire, rapport};
 }
@@ -179,35 +197,71 @@ int main(int argc, char** argv) {
     Usuppression->Show();
     QCoreApplication::processEvents();
 
-    const Figures petit = mesurerA(1000);
-    const Figures grand = mesurerA(100000);
-    if (liste()->count() != 100000) {
-        std::printf("the removal list does not hold 100000 entries\n");
-        return 2;
-    }
-    for (const Figures& f : {petit, grand}) {
-        for (const double d : {f.ouvertures[0], f.ouvertures[1], f.ouvertures[2], f.ouvertureApresUnChangement,
-                               f.recherches[0], f.recherches[1]}) {
-            if (d < 0) {
+    Commande petite;
+    Commande grande;
+    remplir(petite, 1000);
+    remplir(grande, 100000);
+    const std::vector<std::pair<const char*, std::function<double()>>> ouvertures = {
+        {"no entry chosen",
+         [] {
+             return ouvrir(-1);
+         }},
+        {"the newest chosen",
+         [] {
+             return ouvrir(-2);
+         }},
+        {"the oldest chosen",
+         [] {
+             return ouvrir(0);
+         }},
+        {"the newest chosen, after a line inserted and taken back",
+         [] {
+             return ouvrir(-2, true);
+         }},
+    };
+    const std::vector<std::pair<const char*, std::function<double()>>> recherches = {
+        {"closed list",
+         [] {
+             return taper(false);
+         }},
+        {"open list",
+         [] {
+             return taper(true);
+         }},
+    };
+    std::vector<Cas> casOuvertures;
+    std::vector<Cas> casRecherches;
+    for (const auto& [noms, resultats, quoi, parties, runs] :
+         {std::tuple{&ouvertures, &casOuvertures, "list opening", PartiesOuverture, RunsOuverture},
+          std::tuple{&recherches, &casRecherches, "typed search", PartiesRecherche, RunsRecherche}}) {
+        for (const auto& [nom, essai] : *noms) {
+            const auto c = mesurer(std::string(quoi) + ", " + nom, petite, grande, parties, runs, essai);
+            if (!c) {
                 std::printf("the list did not paint, or a typed search did not find the last entry\n");
                 return 2;
             }
+            resultats->push_back(*c);
+        }
+    }
+    for (Commande* commande : {&petite, &grande}) {
+        montrer(*commande);
+        if (liste()->count() != (commande == &petite ? 1000 : 100000)) {
+            std::printf("an order changed its size\n");
+            return 2;
         }
     }
 
-    const auto [pireOuverture, rapportOuverture] = comparer(
-        "list opening", {"no entry chosen", "the newest chosen", "the oldest chosen"},
-        {petit.ouvertures.begin(), petit.ouvertures.end()}, {grand.ouvertures.begin(), grand.ouvertures.end()});
+    const auto [pireOuverture, rapportOuverture] =
+        comparer("list opening", {"no entry chosen", "the newest chosen", "the oldest chosen"},
+                 {casOuvertures.begin(), casOuvertures.begin() + 3});
     // Not bound by the ratio: after any change of its rows, Qt's list view lays every row out again, once, at its
     // next showing (its only cost that grows with the list). One frame still bounds it.
     const auto [apresUnChangement, rapportApresUnChangement] =
-        comparer("list opening", {"the newest chosen, after a line inserted and taken back"},
-                 {petit.ouvertureApresUnChangement}, {grand.ouvertureApresUnChangement});
+        comparer("list opening", {"the newest chosen, after a line inserted and taken back"}, {casOuvertures[3]});
     std::printf("list opening after a change: ratio 100000/1000 %.2f (one layout of every row)\n",
                 rapportApresUnChangement);
-    const auto [pireRecherche, rapportRecherche] = comparer("typed search key press", {"closed list", "open list"},
-                                                            {petit.recherches.begin(), petit.recherches.end()},
-                                                            {grand.recherches.begin(), grand.recherches.end()});
+    const auto [pireRecherche, rapportRecherche] =
+        comparer("typed search key press", {"closed list", "open list"}, casRecherches);
     bool tenu = bornes::auPlus("list open at 100000 lines, worst case (ms)", std::max(pireOuverture, apresUnChangement),
                                UneImageMs, 1);
     tenu = bornes::auPlus("list open cost ratio 100000/1000", rapportOuverture, RapportMaximal, 2) && tenu;

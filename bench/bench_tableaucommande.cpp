@@ -1,6 +1,9 @@
-// Cost of InsererLigne at several sizes and of SupprimerLigne at the top, middle and bottom of a large order.
-// The last line printed is the ratio of the insertion cost at 100,000 lines to that at 1,000 lines, with its bound
-// (RapportMaximal); the benchmark fails when the ratio is over it.
+// Cost of InsererLigne at several sizes and of SupprimerLigne at the top, middle and bottom of a large order, each
+// batch checked to have inserted or removed every line (a run that did not fails the benchmark). Every case is
+// repeated, the repetitions of all cases run in a random order, so that a change in the machine's load falls on all.
+// The last line printed is the ratio of the insertion cost at 100,000 lines to that at 1,000 lines, the median of
+// the repetitions' ratios, whose spread is printed, with its bound (RapportMaximal); the benchmark fails when the ratio
+// is over it.
 
 #include "bornes.h"
 #include "tableaucommande.h"
@@ -8,10 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <malloc.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,8 +48,13 @@ void BM_InsererLigne(benchmark::State& state) {
             t.InsererLigne(ligne);
         }
         state.PauseTiming();
+        const bool inseres = t.RowCount() == lignes + 1 + lot;
         for (int i = 0; i < lot; ++i) {
             t.SupprimerLigne(1);
+        }
+        if (!inseres || t.RowCount() != lignes + 1) {
+            state.SkipWithError("the batch's lines were not all inserted");
+            break;
         }
         state.ResumeTiming();
     }
@@ -64,8 +74,13 @@ void BM_SupprimerLigne(benchmark::State& state) {
             t.SupprimerLigne(state.range(0) == 0 ? 1 : state.range(0) == 1 ? compte / 2 : compte - 1);
         }
         state.PauseTiming();
+        const bool retirees = t.RowCount() == lignes + 1 - lot;
         for (int i = 0; i < lot; ++i) {
             t.InsererLigne(ligne);
+        }
+        if (!retirees || t.RowCount() != lignes + 1) {
+            state.SkipWithError("the batch's lines were not all removed");
+            break;
         }
         state.ResumeTiming();
     }
@@ -74,16 +89,25 @@ void BM_SupprimerLigne(benchmark::State& state) {
 }
 BENCHMARK(BM_SupprimerLigne)->Name("SupprimerLigne/100000/haut-milieu-bas")->Arg(0)->Arg(1)->Arg(2);
 
-// Records the mean time per iteration of every run, so the ratio can be printed after the report.
+constexpr int Repetitions = 7;
+constexpr const char* TempsParRepetition = "0.2"; // seconds timed, at least, in each repetition of a case
+
+// Records the mean time per iteration of every repetition of every case, so the ratio can be printed after the
+// report, and whether a run failed.
 class Rapport : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            temps[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred) {
+                echecs = true;
+            } else if (run.run_type == Run::RT_Iteration) {
+                temps[run.benchmark_name()][run.repetition_index] = run.GetAdjustedRealTime();
+            }
         }
     }
-    std::map<std::string, double> temps;
+    std::map<std::string, std::map<std::int64_t, double>> temps;
+    bool echecs = false;
 };
 
 // Bytes in use on the heap right now.
@@ -94,7 +118,14 @@ double memoireUtilisee() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Repeated, in a random order across cases, unless told otherwise on the command line.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(Repetitions);
+    std::string melange = "--benchmark_enable_random_interleaving=true";
+    std::string temps = std::string("--benchmark_min_time=") + TempsParRepetition;
+    arguments.insert(arguments.begin() + 1, {repetitions.data(), melange.data(), temps.data()});
+    int n = static_cast<int>(arguments.size());
+    benchmark::Initialize(&n, arguments.data());
     Rapport rapport;
     benchmark::RunSpecifiedBenchmarks(&rapport);
 
@@ -105,11 +136,23 @@ int main(int argc, char** argv) {
     }
     benchmark::Shutdown();
 
-    const double petit = rapport.temps["InsererLigne/1000"];
-    const double grand = rapport.temps["InsererLigne/100000"];
-    if (petit <= 0 || grand <= 0) {
-        std::printf("order table insert cost ratio 100000/1000: unmeasured\n");
-        return 1;
+    if (rapport.echecs) {
+        std::printf("a batch did not insert or remove all its lines\n");
+        return 2;
     }
-    return bornes::auPlus("order table insert cost ratio 100000/1000", grand / petit, RapportMaximal, 2) ? 0 : 1;
+    std::vector<double> rapports;
+    for (const auto& [repetition, petit] : rapport.temps["InsererLigne/1000"]) {
+        const auto& grands = rapport.temps["InsererLigne/100000"];
+        if (const auto grand = grands.find(repetition); grand != grands.end() && petit > 0) {
+            rapports.push_back(grand->second / petit);
+        }
+    }
+    if (rapports.empty()) {
+        std::printf("order table insert cost ratio 100000/1000: unmeasured\n");
+        return 2;
+    }
+    bornes::etendue("order table insert, ratio 100000/1000 of a repetition", rapports, 2);
+    return bornes::auPlus("order table insert cost ratio 100000/1000", bornes::mediane(rapports), RapportMaximal, 2)
+               ? 0
+               : 1;
 }

@@ -3,8 +3,9 @@
 // With the argument --apparitions it goes on after that paint, as a user would: SUIVANT, REMPLIR and SUPPRIMER are
 // clicked (mouse press and release on the button), and for each the time from the click to the end of the first
 // paint of the window it shows is taken; each window is then closed by its QUITTER and shown again by the same
-// button, for its second showing. It prints one more line, the six times in nanoseconds: home, home again, entry,
-// entry again, removal, removal again.
+// button, for its second showing. Each window must be off the screen before its click, and only its paint on the screen
+// counts. It prints one more line, the six times in nanoseconds: home, home again, entry, entry again, removal,
+// removal again; it ends with status 2, printing nothing more, when a window was still on the screen.
 //
 // With the argument --attentes it waits, after that paint, for the hidden windows to be prepared, and takes each turn
 // of the event loop meanwhile: a chain of zero-time timers that runs once per turn, each preparation piece running
@@ -81,6 +82,12 @@ public:
         // Whatever the last step left to do (a window beneath repainted, the frame taken into account) is done
         // before the next click.
         QTimer::singleShot(100, [this, etape] {
+            if (etape.fenetre->isVisible()) { // QUITTER did not hide it: the click would show nothing
+                std::fprintf(stderr, "%s is still on the screen before its showing\n",
+                             qPrintable(etape.fenetre->objectName()));
+                QCoreApplication::exit(2);
+                return;
+            }
             const qint64 clic = premierepeinture::maintenantNs();
             premierepeinture::apresPeinture(etape.fenetre, [this, clic](qint64 fin) {
                 m_durees.push_back(fin - clic);

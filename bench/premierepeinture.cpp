@@ -20,7 +20,8 @@ qint64 maintenantNs() {
 namespace {
 
 // The window and its controls paint in one pass; an event posted from its paint is handled once that pass
-// (pictures included) is over, so the time taken then covers the whole frame.
+// (pictures included) is over, so the time taken then covers the whole frame. Only a paint of the window on the
+// screen counts.
 class Guetteur : public QObject {
 public:
     Guetteur(QWidget* fenetre, std::function<void(qint64)> ensuite)
@@ -28,8 +29,9 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override {
+        // On the screen only: a hidden window's controls are drawn out of sight while it is prepared ahead.
         if (event->type() == QEvent::Paint && !m_peinte && objet->isWidgetType() &&
-            static_cast<QWidget*>(objet)->window() == m_fenetre) {
+            static_cast<QWidget*>(objet)->window() == m_fenetre && m_fenetre->isVisible()) {
             m_peinte = true;
             QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         }

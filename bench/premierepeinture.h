@@ -14,7 +14,8 @@ namespace premierepeinture {
 // Monotonic clock, the same in every process of the machine.
 [[nodiscard]] qint64 maintenantNs();
 
-// Calls `ensuite` with the time at which the window's next paint (all its controls, pictures included) is over.
+// Calls `ensuite` with the time at which the window's next paint on the screen (all its controls, pictures included)
+// is over.
 void apresPeinture(QWidget* fenetre, std::function<void(qint64 finNs)> ensuite);
 
 // Watches the window's first paint, prints its time and then runs `ensuite`, or ends the program when there is

@@ -38,7 +38,7 @@ tient() {
     fi
 }
 
-printf "%-52s %10s  %-10s %s\n" "Figure" "Value" "Bound" "Holds"
+printf "%-60s %10s  %-10s %s\n" "Figure" "Value" "Bound" "Holds"
 tenus=0
 manques=0
 problemes=()
@@ -58,7 +58,7 @@ for banc in "${bancs[@]}"; do
             depassees=$((depassees + 1))
         fi
         [[ $borne =~ $nombre ]] && borne="<= $borne"
-        printf "%-52s %10s  %-10s %s\n" "$figure" "$valeur" "$borne" "$tenu"
+        printf "%-60s %10s  %-10s %s\n" "$figure" "$valeur" "$borne" "$tenu"
     done <"$sorties/$banc.txt"
     # A benchmark ends with status 1 when a figure is over its bound, which the table shows; any other end in error
     # means it could not measure everything, possibly after printing some figures.

@@ -22,6 +22,8 @@ paquets=(
     # The screen reader that the keyboard walk runs under (scripts/lecteur_ecran.sh): Orca, speech-dispatcher for its
     # speech (sent nowhere), the accessibility bus's launcher and registry, a D-Bus session bus and dbus-send.
     orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin
+    # xtrace counts the round trips to the X server at start-up (scripts/allers_retours.sh).
+    xtrace
     # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
     desktop-file-utils dpkg-dev
     # The package's own checks: lintian as a Debian maintainer runs it, appstreamcli for the software-centre entry,

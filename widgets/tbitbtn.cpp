@@ -33,17 +33,27 @@ void TBitBtn::setGlyph(const QString& chemin) {
     const QPixmap image(chemin);
     if (image.isNull()) {
         setIcon(QIcon());
+        m_doubleLu = true;
         return;
     }
-    QIcon icone(fondTransparent(image));
-    // High-density screens get the picture drawn at twice its size, which the icon picks by the screen's density.
-    QPixmap double_(densite::doubleTaille(chemin));
-    if (!double_.isNull()) {
-        double_.setDevicePixelRatio(2);
-        icone.addPixmap(fondTransparent(double_));
-    }
-    setIcon(icone);
+    setIcon(QIcon(fondTransparent(image)));
     setIconSize(image.size());
+    m_doubleLu = false;
+}
+
+void TBitBtn::paintEvent(QPaintEvent* event) {
+    // High-density screens get the picture drawn at twice its size, which the icon picks by the screen's density.
+    if (!m_doubleLu && devicePixelRatioF() > 1) {
+        m_doubleLu = true;
+        QPixmap double_(densite::doubleTaille(m_glyph));
+        if (!double_.isNull()) {
+            double_.setDevicePixelRatio(2);
+            QIcon icone = icon();
+            icone.addPixmap(fondTransparent(double_));
+            setIcon(icone);
+        }
+    }
+    QPushButton::paintEvent(event);
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,8 @@
 
 // A push button with an optional picture left of its caption. The colour of the picture's
 // bottom-left pixel is transparent, so the button face shows through it. Enter and Space
-// click it while it has the focus; it is never a default button.
+// click it while it has the focus; it is never a default button. The picture drawn at twice its size, for a
+// high-density screen, is read only once the button is drawn on one.
 class TBitBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString glyph READ glyph WRITE setGlyph)
@@ -17,7 +18,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_glyph;
+    bool m_doubleLu = true; // the double-size picture, when there is one, is in the icon
 };

@@ -51,11 +51,16 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TForm::Show() {
     GardeClavier::ceder(); // this window is the one to have the keyboard now
+    // A native window made by this showing is created above every other: raising it would only cost the notice the
+    // X server sends back, which Qt answers with a round trip, before the first paint.
+    const bool neuve = !testAttribute(Qt::WA_WState_Created);
     if (isHidden()) {
         m_place.versLeMoniteurDe(QApplication::activeWindow());
         show(); // keeps the window state it had, minimised included
     }
-    raise();
+    if (!neuve) {
+        raise();
+    }
     activateWindow();
 }
 

@@ -19,7 +19,6 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), m_modele(new Mod
         entete->setMinimumSectionSize(1);
         entete->setSectionResizeMode(QHeaderView::Fixed);
     }
-    QTableView::setModel(m_modele);
     setItemDelegate(new DessinCellule(this));
     // A section holds its cell and the line after it.
     horizontalHeader()->setDefaultSectionSize(LargeurColonne + Trait);
@@ -40,13 +39,36 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), m_modele(new Mod
     // Dragging a scroll box moves the view once the box is released.
     horizontalScrollBar()->setTracking(false);
     verticalScrollBar()->setTracking(false);
+    m_modele->SetCelluleCourante(0, 0);
+}
 
+void TStringGrid::relier() {
+    if (m_relie) {
+        return;
+    }
+    m_relie = true;
+    QTableView::setModel(m_modele);
     connect(m_modele, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
-    setCelluleCourante(0, 0);
+    setCelluleCourante(Col(), Row(), true); // the anchor where it was left
+}
+
+bool TStringGrid::event(QEvent* e) {
+    // Shown, or drawn out of sight as its window is prepared ahead: the grid paints itself before its cells.
+    if (e->type() == QEvent::Show || e->type() == QEvent::Paint) {
+        relier();
+    }
+    return QTableView::event(e);
 }
 
 void TStringGrid::setModele(ModeleTableau* modele) {
     ModeleTableau* ancien = std::exchange(m_modele, modele);
+    if (!m_relie) {
+        if (ancien->parent() == this) {
+            delete ancien;
+        }
+        m_ancre = {Col(), Row()}; // the selection as the new table's current cell, once the view shows it
+        return;
+    }
     QItemSelectionModel* ancienneSelection = selectionModel();
     disconnect(ancien, nullptr, this, nullptr);
     QTableView::setModel(m_modele);
@@ -59,6 +81,7 @@ void TStringGrid::setModele(ModeleTableau* modele) {
 }
 
 void TStringGrid::setCelluleCourante(int col, int row, bool etendre) {
+    relier();
     m_modele->SetCelluleCourante(col, row);
     const QModelIndex courant = m_modele->index(Row(), Col());
     if (!etendre) {

@@ -11,6 +11,11 @@
 // grid rather than as Qt's item views do. Cells are 135 x 24 px with 1-px lines, nothing is editable, and the selection
 // is always the rectangle between the current cell and a second corner (the anchor). Keys move the current cell, with
 // Shift the anchor stays; Shift+click and dragging move the anchor and keep the current cell.
+//
+// The view takes up its order table only when it is first needed: as the grid is shown or drawn (out of sight too, as
+// its window is prepared ahead) or used through its own functions below. A grid built hidden and given another table
+// at once, as the home window's is, does not hook its view up to its own table for nothing, nor to the other before
+// the first window has painted.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -29,9 +34,18 @@ public:
     // Shows another order table in place of the grid's own (the program's order, which the window set owns).
     void setModele(ModeleTableau* modele);
 
-    void EcrireEntete() { m_modele->EcrireEntete(); }
-    void InsererLigne(const LigneCommande& ligne) { m_modele->InsererLigne(ligne); }
-    void SupprimerLigne(int row) { m_modele->SupprimerLigne(row); }
+    void EcrireEntete() {
+        relier();
+        m_modele->EcrireEntete();
+    }
+    void InsererLigne(const LigneCommande& ligne) {
+        relier();
+        m_modele->InsererLigne(ligne);
+    }
+    void SupprimerLigne(int row) {
+        relier();
+        m_modele->SupprimerLigne(row);
+    }
 
     [[nodiscard]] int Col() const { return tableau().Col(); }
     [[nodiscard]] int Row() const { return tableau().Row(); }
@@ -42,6 +56,7 @@ public:
     [[nodiscard]] QRect selectionCellules() const;
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyboardSearch(const QString&) override {}
     void mousePressEvent(QMouseEvent* e) override;
@@ -55,6 +70,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void relier();
     void appliquerSelection();
     void apresChangementDuCompte();
     void etendreVers(QPoint pointeur);
@@ -70,4 +86,5 @@ private:
     bool m_glisse = false;
     int m_roulette = 0;
     bool m_annonceAttendue = false;
+    bool m_relie = false; // the view shows m_modele
 };

@@ -14,22 +14,23 @@ namespace {
 
 // Qt writes the window's initial state into its WM_HINTS when it shows a minimised window, and leaves it there when
 // the manager restores the window: the next mapping would start minimised again. The hint follows the window's state.
-void ecrireEtatInitial(const QWidget* fenetre) {
+// `indications`: the window's WM_HINTS as they are.
+void ecrireEtatInitial(const QWidget* fenetre, QList<quint32> indications) {
     enum : quint32 { IndicationEtat = 2, EtatNormal = 1, EtatIconique = 3 };
-    const xcb_window_t id = x11::identifiant(fenetre);
-    QList<quint32> indications = x11::propriete(id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    const QList<quint32> avant = indications;
     indications.resize(std::max<qsizetype>(indications.size(), 9), 0); // flags, input, initial_state, ...
     indications[0] |= IndicationEtat;
     indications[2] = fenetre->isMinimized() ? EtatIconique : EtatNormal;
-    x11::ecrirePropriete(id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, indications);
+    if (indications != avant) {
+        x11::ecrirePropriete(x11::identifiant(fenetre), XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, indications);
+    }
 }
 
 // The states the manager maps the window in (EWMH), as the program keeps them: Qt adds those it knows of to the
 // window's own when it maps it, and may have taken the hidden window for restored when a manager dropped them as it
-// took the window off the screen.
-void ecrireEtatsAnnonces(const QWidget* fenetre) {
-    const xcb_atom_t nom = x11::atome("_NET_WM_STATE");
-    const xcb_window_t id = x11::identifiant(fenetre);
+// took the window off the screen. `atomes`: the window's _NET_WM_STATE as it is; rewritten only when it changes (Qt
+// reads it again at every change).
+void ecrireEtatsAnnonces(const QWidget* fenetre, QList<quint32> atomes) {
     const Qt::WindowStates etat = fenetre->windowState();
     const std::pair<const char*, bool> etats[] = {
         {"_NET_WM_STATE_HIDDEN", bool(etat & Qt::WindowMinimized)},
@@ -37,7 +38,7 @@ void ecrireEtatsAnnonces(const QWidget* fenetre) {
         {"_NET_WM_STATE_MAXIMIZED_VERT", bool(etat & Qt::WindowMaximized)},
         {"_NET_WM_STATE_FULLSCREEN", bool(etat & Qt::WindowFullScreen)},
     };
-    QList<quint32> atomes = x11::propriete(id, nom, XCB_ATOM_ATOM);
+    const QList<quint32> avant = atomes;
     for (const auto& [etatEwmh, present] : etats) {
         const xcb_atom_t atome = x11::atome(etatEwmh);
         atomes.removeAll(atome);
@@ -45,7 +46,9 @@ void ecrireEtatsAnnonces(const QWidget* fenetre) {
             atomes << atome;
         }
     }
-    x11::ecrirePropriete(id, nom, XCB_ATOM_ATOM, atomes);
+    if (atomes != avant) {
+        x11::ecrirePropriete(x11::identifiant(fenetre), x11::atome("_NET_WM_STATE"), XCB_ATOM_ATOM, atomes);
+    }
 }
 
 // The manager keeps a window's normal place and size, to restore it to, from where the window was when it was mapped
@@ -81,7 +84,7 @@ public:
         switch (evenement->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* propriete = static_cast<const xcb_property_notify_event_t*>(message);
-            if (propriete->atom == m_extents) {
+            if (propriete->atom == x11::atome("_NET_FRAME_EXTENTS")) {
                 signaler(propriete->window, Bureau::evenementCadre());
             }
             break;
@@ -105,8 +108,6 @@ public:
             QCoreApplication::postEvent(fenetre, new QEvent(type));
         }
     }
-
-    xcb_atom_t m_extents = XCB_ATOM_NONE;
 };
 
 } // namespace
@@ -116,7 +117,10 @@ void BureauX11::suivreLeGestionnaire() {
     static const QCoreApplication* suiviPar = nullptr;
     if (suiviPar != QCoreApplication::instance()) {
         suiviPar = QCoreApplication::instance();
-        filtre.m_extents = x11::atome("_NET_FRAME_EXTENTS");
+        // Every atom the desktop's requests use, asked for at once while the windows are still being built.
+        x11::prevoirAtomes({"_NET_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN",
+                            "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_FULLSCREEN",
+                            "_NET_WM_STATE_SKIP_TASKBAR", "WM_STATE", "UTF8_STRING"});
         QCoreApplication::instance()->installNativeEventFilter(&filtre);
     }
 }
@@ -142,8 +146,13 @@ void BureauX11::preparerAffichage(QWidget* fenetre, const QRect& placeNormale) {
     if (!fenetre->isWindow()) {
         return;
     }
-    ecrireEtatInitial(fenetre);
-    ecrireEtatsAnnonces(fenetre);
+    const xcb_window_t id = x11::identifiant(fenetre);
+    // Read together, with the manager's supported hints that the wait for the frame asks next: one round trip.
+    x11::prevoirGestionnaire();
+    const QList<QList<quint32>> lues =
+        x11::proprietes({{id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS}, {id, x11::atome("_NET_WM_STATE"), XCB_ATOM_ATOM}});
+    ecrireEtatInitial(fenetre, lues[0]);
+    ecrireEtatsAnnonces(fenetre, lues[1]);
     ecrireNomDIcone(fenetre);
     if (fenetre->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen) &&
         placeNormale.isValid()) {

@@ -1,8 +1,13 @@
 #include "x11.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QWidget>
 #include <cstdlib>
+#include <optional>
 
 namespace x11 {
 
@@ -17,10 +22,9 @@ xcb_atom_t atomeSur(xcb_connection_t* c, const char* nom) {
     return resultat;
 }
 
-QList<quint32> proprieteSur(xcb_connection_t* c, xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type) {
+// The values of a 32-bit property from its reply, which it frees.
+QList<quint32> valeurs32(xcb_get_property_reply_t* reponse) {
     QList<quint32> valeurs;
-    xcb_get_property_reply_t* reponse =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, fenetre, nom, type, 0, 1024), nullptr);
     if (reponse && reponse->format == 32) {
         const auto* donnees = static_cast<const quint32*>(xcb_get_property_value(reponse));
         const int n = xcb_get_property_value_length(reponse) / 4;
@@ -28,6 +32,10 @@ QList<quint32> proprieteSur(xcb_connection_t* c, xcb_window_t fenetre, xcb_atom_
     }
     std::free(reponse);
     return valeurs;
+}
+
+QList<quint32> proprieteSur(xcb_connection_t* c, xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type) {
+    return valeurs32(xcb_get_property_reply(c, xcb_get_property(c, 0, fenetre, nom, type, 0, 1024), nullptr));
 }
 
 QByteArray texteSur(xcb_connection_t* c, xcb_window_t fenetre, xcb_atom_t nom) {
@@ -46,6 +54,65 @@ xcb_window_t racineDe(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
+// What the program knows of the server on Qt's connection, and the questions sent that are not answered yet: the
+// atoms (an atom never changes while the server runs) and the window manager's supported hints (until a manager
+// changes them). Forgotten with the connection, or with the application that held it.
+struct Memoire {
+    xcb_connection_t* connexion = nullptr;
+    QHash<QByteArray, xcb_atom_t> atomes;
+    QHash<QByteArray, xcb_intern_atom_cookie_t> atomesDemandes;
+    std::optional<QList<quint32>> supportes;
+    std::optional<xcb_get_property_cookie_t> supportesDemandes;
+    bool suivie = false; // the manager's changes watched
+};
+
+Memoire& stockage() {
+    static Memoire m;
+    return m;
+}
+
+Memoire& memoire() {
+    Memoire& m = stockage();
+    if (xcb_connection_t* c = connexion(); m.connexion != c) {
+        m = Memoire{}; // the questions sent went with the old connection
+        m.connexion = c;
+    }
+    return m;
+}
+
+void oublierSupportes(Memoire& m) {
+    if (m.supportesDemandes) {
+        xcb_discard_reply(m.connexion, m.supportesDemandes->sequence);
+    }
+    m.supportesDemandes.reset();
+    m.supportes.reset();
+}
+
+// A window manager that starts, ends or changes what it supports rewrites _NET_SUPPORTED on the root window, whose
+// changes Qt's connection hears of.
+class SuiviGestionnaire : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*resultat*/) override {
+        if (type == "xcb_generic_event_t" &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* propriete = static_cast<const xcb_property_notify_event_t*>(message);
+            if (propriete->window == racine() && propriete->atom == atome("_NET_SUPPORTED")) {
+                oublierSupportes(memoire());
+            }
+        }
+        return false;
+    }
+};
+
+void ecouterLeGestionnaire(Memoire& m) {
+    static SuiviGestionnaire suivi;
+    if (!m.suivie && QCoreApplication::instance()) {
+        m.suivie = true;
+        QCoreApplication::instance()->installNativeEventFilter(&suivi);
+        qAddPostRoutine([] { stockage() = Memoire{}; }); // a later application may connect again at the same address
+    }
+}
+
 } // namespace
 
 xcb_connection_t* connexion() {
@@ -54,14 +121,41 @@ xcb_connection_t* connexion() {
 }
 
 xcb_atom_t atome(const char* nom) {
-    return atomeSur(connexion(), nom);
+    Memoire& m = memoire();
+    const QByteArray cle(nom);
+    if (const auto connu = m.atomes.constFind(cle); connu != m.atomes.cend()) {
+        return *connu;
+    }
+    prevoirAtomes({nom});
+    xcb_intern_atom_reply_t* reponse = xcb_intern_atom_reply(m.connexion, m.atomesDemandes.take(cle), nullptr);
+    const xcb_atom_t resultat = reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reponse);
+    if (resultat != XCB_ATOM_NONE) {
+        m.atomes.insert(cle, resultat);
+    }
+    return resultat;
+}
+
+void prevoirAtomes(std::initializer_list<const char*> noms) {
+    Memoire& m = memoire();
+    for (const char* nom : noms) {
+        const QByteArray cle(nom);
+        if (!m.atomes.contains(cle) && !m.atomesDemandes.contains(cle)) {
+            m.atomesDemandes.insert(cle, xcb_intern_atom(m.connexion, 0, static_cast<uint16_t>(cle.size()), nom));
+        }
+    }
+    xcb_flush(m.connexion);
 }
 
 QStringList nomsAtomes(const QList<quint32>& atomes) {
     xcb_connection_t* c = connexion();
-    QStringList noms;
+    QList<xcb_get_atom_name_cookie_t> demandes;
     for (const quint32 a : atomes) {
-        xcb_get_atom_name_reply_t* reponse = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+        demandes << xcb_get_atom_name(c, a);
+    }
+    QStringList noms;
+    for (const xcb_get_atom_name_cookie_t demande : demandes) {
+        xcb_get_atom_name_reply_t* reponse = xcb_get_atom_name_reply(c, demande, nullptr);
         if (reponse) {
             noms << QString::fromLatin1(xcb_get_atom_name_name(reponse), xcb_get_atom_name_name_length(reponse));
         }
@@ -86,6 +180,19 @@ QList<quint32> propriete(xcb_window_t fenetre, const char* nom) {
     return propriete(fenetre, atome(nom));
 }
 
+QList<QList<quint32>> proprietes(const QList<Lecture>& lectures) {
+    xcb_connection_t* c = connexion();
+    QList<xcb_get_property_cookie_t> demandes;
+    for (const Lecture& l : lectures) {
+        demandes << xcb_get_property(c, 0, l.fenetre, l.nom, l.type, 0, 1024);
+    }
+    QList<QList<quint32>> valeurs;
+    for (const xcb_get_property_cookie_t demande : demandes) {
+        valeurs << valeurs32(xcb_get_property_reply(c, demande, nullptr));
+    }
+    return valeurs;
+}
+
 void ecrirePropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QList<quint32>& valeurs) {
     xcb_change_property(connexion(), XCB_PROP_MODE_REPLACE, fenetre, nom, type, 32,
                         static_cast<uint32_t>(valeurs.size()), valeurs.constData());
@@ -105,7 +212,24 @@ void ecrireTexte(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QB
 }
 
 bool gereParLeGestionnaire(const char* nom) {
-    return propriete(racine(), "_NET_SUPPORTED").contains(atome(nom));
+    Memoire& m = memoire();
+    if (!m.supportes) {
+        prevoirGestionnaire();
+        const xcb_get_property_cookie_t demande = *m.supportesDemandes;
+        m.supportesDemandes.reset();
+        m.supportes = valeurs32(xcb_get_property_reply(m.connexion, demande, nullptr));
+    }
+    return m.supportes->contains(atome(nom));
+}
+
+void prevoirGestionnaire() {
+    Memoire& m = memoire();
+    if (m.supportes || m.supportesDemandes) {
+        return;
+    }
+    ecouterLeGestionnaire(m); // before asking: a change after the answer is heard of
+    m.supportesDemandes = xcb_get_property(m.connexion, 0, racine(), atome("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
+    xcb_flush(m.connexion);
 }
 
 void configurer(xcb_window_t fenetre, const QRect& rectangle) {

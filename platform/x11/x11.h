@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <QStringList>
+#include <initializer_list>
 #include <xcb/xcb.h>
 
 class QWidget;
@@ -15,8 +16,12 @@ namespace x11 {
 // Qt's connection to the X server; null on another platform.
 [[nodiscard]] xcb_connection_t* connexion();
 
+// An atom: asked of the server once per connection, then known.
 [[nodiscard]] xcb_atom_t atome(const char* nom);
-// The names of atoms, e.g. of a window's _NET_WM_STATE.
+// Asks the server for these atoms now, all at once, without waiting: their answers are read when one of them is first
+// needed, by then most often arrived (over a remote display each question waited for costs a round trip).
+void prevoirAtomes(std::initializer_list<const char*> noms);
+// The names of atoms, e.g. of a window's _NET_WM_STATE, asked for together.
 [[nodiscard]] QStringList nomsAtomes(const QList<quint32>& atomes);
 
 [[nodiscard]] xcb_window_t racine();
@@ -26,14 +31,25 @@ namespace x11 {
 [[nodiscard]] QList<quint32> propriete(xcb_window_t fenetre, xcb_atom_t nom,
                                        xcb_atom_t type = XCB_GET_PROPERTY_TYPE_ANY);
 [[nodiscard]] QList<quint32> propriete(xcb_window_t fenetre, const char* nom);
+// Several such properties read together, in one round trip to the server: every request goes out before the first
+// answer is read. In the order asked.
+struct Lecture {
+    xcb_window_t fenetre;
+    xcb_atom_t nom;
+    xcb_atom_t type = XCB_GET_PROPERTY_TYPE_ANY;
+};
+[[nodiscard]] QList<QList<quint32>> proprietes(const QList<Lecture>& lectures);
 void ecrirePropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QList<quint32>& valeurs);
 void ajouterAPropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, quint32 valeur);
 // An 8-bit text property of a window (names), and writing one.
 [[nodiscard]] QByteArray texte(xcb_window_t fenetre, xcb_atom_t nom);
 void ecrireTexte(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QByteArray& octets);
 
-// Whether the window manager says it supports an EWMH hint or state (_NET_SUPPORTED).
+// Whether the window manager says it supports an EWMH hint or state (_NET_SUPPORTED). The list is read once, and
+// again only after a manager has changed it.
 [[nodiscard]] bool gereParLeGestionnaire(const char* nom);
+// Asks for that list now, if it is not known, without waiting: to send along with other questions.
+void prevoirGestionnaire();
 
 // Places and sizes a window (in the server's pixels); for a window not yet mapped, where the manager will take it from.
 void configurer(xcb_window_t fenetre, const QRect& rectangle);
