@@ -3,7 +3,7 @@
 # those that need a real desktop (label "x11") on a virtual X server with a window manager that scripts/bureau_x.sh
 # starts for them and stops afterwards, once under openbox and once under metacity. Then builds a second time with
 # AddressSanitizer and UndefinedBehaviorSanitizer (in ./build-asan) and runs every test again under them, the same
-# way.
+# way. Last, the Debian package's stages (scripts/verifier_paquet_debian.sh).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/preparer.sh"
@@ -22,7 +22,7 @@ tester() { # tester BUILD_FOLDER
     done
 }
 
-"$racine/scripts/construire.sh" "$racine/build"
+"$racine/scripts/construire.sh" "$racine/build" -DCOMMANDE_BENCH=ON
 tester "$racine/build"
 
 # The benchmarks are left out of this build: they measure nothing meaningful under the sanitizers. -O1 builds a
@@ -33,3 +33,7 @@ tester "$racine/build"
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 tester "$racine/build-asan"
+
+# The Debian package: built by dpkg-buildpackage, checked by lintian, blhc and hardening-check, built again identical,
+# its installed files and program tested by autopkgtest, and the same picture on a minimal Debian 12.
+bash "$racine/scripts/verifier_paquet_debian.sh" "$racine/build"
