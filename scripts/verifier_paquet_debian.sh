@@ -81,19 +81,22 @@ durcissement() {
     dpkg-deb -x "$deb" "$programme"
     rapport=$(hardening-check -v "$programme/usr/bin/Commande" || true)
     echo "$rapport"
-    local ligne
-    while IFS= read -r ligne; do
-        case $ligne in
-        *": yes"*) ;;
-        *"Fortify Source functions: no, only unprotected functions found!") ;;
-        *) echec "hardening-check : $ligne" ;;
-        esac
-    done < <(grep -E '^ [A-Z]' <<<"$rapport")
-    local fonction
-    while IFS= read -r fonction; do
-        [[ " $non_verifiees_admises " == *" $fonction "* ]] ||
-            echec "hardening-check : $fonction non vérifiée, que debian/bon-de-commande.lintian-overrides n'explique pas"
-    done < <(sed -n 's/^\tunprotected: //p' <<<"$rapport")
+    # What dpkg-buildflags gives Debian 12's builds. Stack clash protection and control-flow protection are not among
+    # them (the system's own programs show neither), so the last two lines of the report are shown, not required.
+    local attendu
+    for attendu in "Position Independent Executable: yes" "Stack protected: yes" "Read-only relocations: yes" \
+        "Immediate binding: yes"; do
+        grep -qxF " $attendu" <<<"$rapport" || echec "hardening-check ne dit pas « $attendu »"
+    done
+    if ! grep -qxF " Fortify Source functions: yes" <<<"$rapport"; then
+        grep -qxF " Fortify Source functions: no, only unprotected functions found!" <<<"$rapport" ||
+            echec "hardening-check : Fortify Source absent"
+        local fonction
+        while IFS= read -r fonction; do
+            [[ " $non_verifiees_admises " == *" $fonction "* ]] ||
+                echec "hardening-check : $fonction non vérifiée, que debian/bon-de-commande.lintian-overrides n'explique pas"
+        done < <(sed -n 's/^\tunprotected: //p' <<<"$rapport")
+    fi
 }
 
 tester_installe() {
