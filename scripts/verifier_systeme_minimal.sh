@@ -41,7 +41,6 @@ lancer_et_saisir() {
         mv "$image" "$precedente"
     done
     rm -f "$precedente"
-    xwininfo -id "$fenetre" | sed -n 's/^ *\(Width\|Height\): */\1 /p' | paste -sd ' ' | sed "s|^|$(basename "$image") : |"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
@@ -69,16 +68,21 @@ dpkg-deb -x "$paquet" "$dossier/programme"
 lancer_et_saisir "$dossier/bureau.png" env -i DISPLAY="$DISPLAY" HOME="$dossier/maison" LANG=C.UTF-8 \
     XDG_RUNTIME_DIR="$dossier/xdg" QT_QPA_PLATFORM=xcb "$dossier/programme/usr/bin/Commande"
 
-# In the minimal root, as a user would install it; the root is thrown away at the end (format null).
-debut=$(date +%s)
-mmdebstrap --mode=root --variant=minbase --format=null \
+# In the minimal root, as a user would install it; the root is thrown away at the end (format null), so dpkg need not
+# wait for each file to reach the disk.
+debut=$SECONDS
+mmdebstrap --mode=root --variant=minbase --format=null --dpkgopt=force-unsafe-io \
+    --aptopt='Acquire::Languages "none"' \
     --customize-hook="copy-in $paquet /tmp" \
     --customize-hook="chroot \"\$1\" apt-get install -y --no-install-recommends /tmp/$(basename "$paquet")" \
     --customize-hook="chroot \"\$1\" dpkg-query -W -f='\${Package} \${Version}\n' > $dossier/paquets.txt" \
     --customize-hook="DISPLAY=$DISPLAY bash $script --dans-la-racine \"\$1\" $dossier/minimal.png" \
     bookworm /dev/null "$miroir" >"$dossier/mmdebstrap.log" 2>&1 ||
     { tail -n 40 "$dossier/mmdebstrap.log" >&2; echec "mmdebstrap a échoué : $dossier/mmdebstrap.log"; }
-echo "racine minimale : $(wc -l <"$dossier/paquets.txt") paquets, $(($(date +%s) - debut)) s"
+echo "racine minimale : $(wc -l <"$dossier/paquets.txt") paquets, faite en $((SECONDS - debut)) s"
+for image in bureau minimal; do
+    echo "$image.png : $(identify -format '%w × %h' "$dossier/$image.png")"
+done
 
 if ! difference=$(compare -metric AE "$dossier/bureau.png" "$dossier/minimal.png" "$dossier/difference.png" 2>&1); then
     echec "la fenêtre Bienvenue du système minimal diffère de celle du bureau de test : $difference pixels" \
