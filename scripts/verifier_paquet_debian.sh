@@ -2,7 +2,8 @@
 # The Debian package checked as the archive and a maintainer check it, each stage timed:
 #  1. built by dpkg-buildpackage -us -uc -b (scripts/paquet.sh), its offscreen tests run, in build/paquet/;
 #  2. built again with its source package and without the tests, in another folder, later, under another umask, time
-#     zone and locale: the .deb files (the program's and its debug symbols') must be byte-identical to the first ones;
+#     zone and locale, without network: the .deb files (the program's and its debug symbols') must be byte-identical
+#     to the first ones;
 #  3. lintian --pedantic -I on the first build's .changes and .deb and on the source package: no error, no warning
 #     (an informational tag that stays is overridden in debian/, with why);
 #  4. blhc --all on the first build's log: nothing; hardening-check on the program: every protection;
@@ -43,9 +44,17 @@ construire() {
 }
 
 reconstruire() {
-    # Other folder, umask, time zone and locale; the dates in the package come from debian/changelog.
+    # Other folder, umask, time zone and locale, and no network where the system lets a process leave it (a network
+    # namespace of its own); the dates in the package come from debian/changelog.
+    local sans_reseau=()
+    if unshare --net true 2>/dev/null; then
+        sans_reseau=(unshare --net)
+        echo "seconde construction sans réseau"
+    else
+        echo "seconde construction avec le réseau (unshare --net refusé)"
+    fi
     (umask 0077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS=nocheck \
-        bash "$racine/scripts/paquet.sh" --avec-source "$second" >/dev/null)
+        "${sans_reseau[@]}" bash "$racine/scripts/paquet.sh" --avec-source "$second" >/dev/null)
     local noms
     noms=$(cd "$premier" && find . -maxdepth 1 -name '*.deb' -printf '%f\n' | sort)
     [ "$noms" = "$(cd "$second" && find . -maxdepth 1 -name '*.deb' -printf '%f\n' | sort)" ] ||
