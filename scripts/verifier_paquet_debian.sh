@@ -6,12 +6,14 @@
 #     to the first ones;
 #  3. lintian --pedantic -I on the first build's .changes and .deb and on the source package: no error, no warning
 #     (an informational tag that stays is overridden in debian/, with why);
-#  4. blhc --all on the first build's log: nothing; hardening-check on the program: every protection;
+#  4. blhc --all on the first build's log: nothing; hardening-check on the program: PIE, stack protector, read-only
+#     relocations, immediate binding, and no function left unchecked by Fortify Source but those the override explains;
 #  5. autopkgtest with the null runner: installs the package on this machine (and removes it afterwards unless it was
 #     installed before) and runs debian/tests;
 #  6. the minimal Debian 12 (scripts/verifier_systeme_minimal.sh).
 # Needs root (autopkgtest installs, mmdebstrap), and Debian's mirror for the last two stages.
-#   bash scripts/verifier_paquet_debian.sh [FOLDER]   (default build/; the stages write FOLDER/paquet*)
+#   bash scripts/verifier_paquet_debian.sh [FOLDER]
+# FOLDER (default build/) receives paquet/, paquet-reproduit/, paquet-programme/, autopkgtest/ and systeme-minimal/.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-"$racine/build"}")
