@@ -10,9 +10,7 @@ set(attendus
     ${BINDIR}/Commande
     ${DATADIR}/applications/${ID}.desktop
     ${DATADIR}/metainfo/${ID}.metainfo.xml
-    ${MANDIR}/man1/Commande.1.gz
-    ${DATADIR}/doc/bon-de-commande/copyright
-    ${DATADIR}/doc/bon-de-commande/changelog.gz
+    ${MANDIR}/man1/Commande.1
     ${DATADIR}/icons/hicolor/scalable/apps/${ID}.svg)
 foreach(taille 16 32 48 64 128 256)
     list(APPEND attendus ${DATADIR}/icons/hicolor/${taille}x${taille}/apps/${ID}.png)

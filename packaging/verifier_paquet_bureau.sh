@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Starts the program unpacked from its Debian package on the desktop of DISPLAY and checks that it is the program its
-# menu entry announces: its welcome window comes up under the window class that the entry's StartupWMClass names
-# (so that docks and window lists match the running program with the entry and its icon), and QUITTER ends the
-# program with exit code 0, as its manual page says.
-#   bash verifier_paquet_bureau.sh BUILD SCRATCH_FOLDER
+# Starts the installed program on the desktop of DISPLAY and checks that it is the program its menu entry announces:
+# its welcome window comes up under the window class that the entry's StartupWMClass names (so that docks and window
+# lists match the running program with the entry and its icon), and QUITTER ends the program with exit code 0, as its
+# manual page says. Run by autopkgtest (debian/tests/control) on a desktop of scripts/bureau_x.sh.
 set -euo pipefail
-construction=$1
-dossier=$2
 id=fr.bondecommande.Commande
 titre_bienvenue="Bienvenue sur le programme de gestion de commande de films"
 
@@ -15,14 +12,14 @@ echec() {
     exit 1
 }
 
-# shellcheck source=packaging/paquet_deballe.sh
-source "$(dirname "$0")/paquet_deballe.sh"
-paquet_deballe "$construction" "$dossier"
-entree=$racine/usr/share/applications/$id.desktop
+entree=/usr/share/applications/$id.desktop
 cle() { sed -n "s/^$1=//p" "$entree" | head -n 1; }
-programme=$racine/usr/bin/$(cle Exec)
+programme=$(cle Exec)
 classe=$(cle StartupWMClass)
 
+# Started as the menu starts it: by its name, found in PATH.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
 QT_QPA_PLATFORM=xcb "$programme" &
 pid=$!
 arreter() { kill "$pid" 2>/dev/null || true; }
@@ -48,4 +45,4 @@ trap - EXIT
 code=0
 wait "$pid" || code=$?
 [ "$code" -eq 0 ] || echec "le programme s'est terminé avec le code $code"
-echo "programme du paquet démarré et fermé sans erreur"
+echo "programme installé démarré et fermé sans erreur"

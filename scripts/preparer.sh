@@ -24,11 +24,14 @@ paquets=(
     orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin
     # xtrace counts the round trips to the X server at start-up (scripts/allers_retours.sh).
     xtrace
-    # desktop-file-validate checks the menu entry; dpkg-dev gives cpack the Qt dependencies of the package.
-    desktop-file-utils dpkg-dev
-    # The package's own checks: lintian as a Debian maintainer runs it, appstreamcli for the software-centre entry,
-    # man and groff to render the manual page.
-    lintian appstream man-db groff-base
+    # desktop-file-validate checks the menu entry.
+    desktop-file-utils
+    # The Debian package (scripts/paquet.sh, scripts/verifier_paquet_debian.sh): built by dpkg-buildpackage with
+    # debhelper, checked by lintian, blhc and hardening-check (devscripts), diffoscope to show how two builds differ,
+    # autopkgtest on the installed package (appstreamcli for the software-centre entry, man and groff to render the
+    # manual page), and a minimal Debian root made by mmdebstrap where the program's window is grabbed (imagemagick).
+    dpkg-dev debhelper lintian blhc devscripts diffoscope-minimal autopkgtest appstream man-db groff-base
+    mmdebstrap imagemagick
     fonts-dejavu-core
     # Close in width to the layouts' Windows fonts: Noto Sans Display and Karla for
     # Trebuchet MS, DejaVu Sans Condensed for Tahoma, Liberation Sans for MS Sans Serif.

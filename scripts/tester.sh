@@ -3,7 +3,7 @@
 # those that need a real desktop (label "x11") on a virtual X server with a window manager that scripts/bureau_x.sh
 # starts for them and stops afterwards, once under openbox and once under metacity, and in the first build once more
 # under xfwm4. Then builds a second time with AddressSanitizer and UndefinedBehaviorSanitizer (in ./build-asan) and
-# runs every test again under them, the same way.
+# runs every test again under them, the same way. Last, the Debian package's stages (scripts/verifier_paquet_debian.sh).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/preparer.sh"
@@ -24,7 +24,7 @@ tester() { # tester BUILD_FOLDER WINDOW_MANAGER...
     done
 }
 
-"$racine/scripts/construire.sh" "$racine/build"
+"$racine/scripts/construire.sh" "$racine/build" -DCOMMANDE_BENCH=ON
 tester "$racine/build" openbox metacity xfwm4
 
 # The benchmarks are left out of this build: they measure nothing meaningful under the sanitizers. -O1 builds a
@@ -35,3 +35,7 @@ tester "$racine/build" openbox metacity xfwm4
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 tester "$racine/build-asan" openbox metacity
+
+# The Debian package: built by dpkg-buildpackage, checked by lintian, blhc and hardening-check, built again identical,
+# its installed files and program tested by autopkgtest, and the same picture on a minimal Debian 12.
+bash "$racine/scripts/verifier_paquet_debian.sh" "$racine/build"
