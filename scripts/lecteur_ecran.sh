@@ -39,16 +39,10 @@ arreter() {
 trap arreter EXIT
 trap 'exit 130' INT TERM
 
-attendre() { # attendre DESCRIPTION CONDITION...: up to 20 s
-    local description=$1
-    shift
-    for _ in $(seq 200); do
-        if "$@"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "lecteur_ecran: $description ne répond pas" >&2
+source "$(dirname "$0")/attente.sh"
+# What did not answer has its logs shown, and the run stops.
+attendre_ou_arreter() { # attendre_ou_arreter DESCRIPTION CONDITION...
+    attendre "$@" && return 0
     for journal in "$dossier"/*.log; do
         echo "--- $journal" >&2
         tail -n 30 "$journal" >&2
@@ -68,7 +62,7 @@ unset AT_SPI_BUS_ADDRESS
 # The session bus, which the accessibility bus is found through.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dossier/bus" 2>"$dossier/dbus.log" &
 pids+=($!)
-attendre "le bus de session" test -s "$dossier/bus"
+attendre_ou_arreter "le bus de session" test -s "$dossier/bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dossier/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
@@ -79,7 +73,7 @@ bus_accessibilite() { # once the launcher owns its name (asking the bus itself w
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
-attendre "le bus d'accessibilité" bus_accessibilite
+attendre_ou_arreter "le bus d'accessibilité" bus_accessibilite
 
 # Speech that goes nowhere: a module that runs `true` for every text, and libao's null driver for the sound the
 # dispatcher opens anyway.
@@ -98,7 +92,7 @@ echo "default_driver=null" >"$HOME/.libao"
 speech-dispatcher --run-single --timeout 0 --config-dir "$dossier/parole" --communication-method unix_socket \
     --socket-path "$dossier/parole.sock" --log-dir "$dossier" >"$dossier/speechd.log" 2>&1 &
 pids+=($!)
-attendre "speech-dispatcher" test -S "$dossier/parole.sock"
+attendre_ou_arreter "speech-dispatcher" test -S "$dossier/parole.sock"
 export SPEECHD_ADDRESS="unix_socket:$dossier/parole.sock"
 
 # Orca, with settings of its own (none of the user's), its debug log kept here; ready once it has announced itself.
@@ -114,6 +108,6 @@ FIN
 orca --user-prefs "$dossier/orca" --debug-file "$COMMANDE_ORCA_JOURNAL" --disable braille,braille-monitor,key-echo \
     >"$dossier/orca-sortie.log" 2>&1 &
 pids+=($!)
-attendre "Orca" grep -qs "SPEECH OUTPUT: .Screen reader on.." "$COMMANDE_ORCA_JOURNAL"
+attendre_ou_arreter "Orca" grep -qs "SPEECH OUTPUT: .Screen reader on.." "$COMMANDE_ORCA_JOURNAL"
 
 "$@"

@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's four windows as their layouts store them, in one table for every test: each window's name, its
-// caption and its outer frame's stored place and size, and the way to the window of the running window set.
+// caption, its outer frame's stored place and size, the control first focused in it, and the way to the window of the
+// running window set.
 
 #include "accueil.h"
 #include "bienvenue.h"
@@ -19,6 +20,7 @@ struct FenetreDuProgramme {
     const char* nom;     // its global reference without the leading U: "accueil" for Uaccueil
     const char* titre;   // its caption, UTF-8
     QRect place;         // its outer frame, as stored
+    const char* focus;   // the control the keyboard is on at its first activation; empty: the window itself
     TForm* (*fenetre)(); // the window of the running window set, through its global reference
 };
 
@@ -32,10 +34,15 @@ inline const FenetreDuProgramme fenetresDuProgramme[] = {
     {"bienvenue",
      "Bienvenue sur le programme de gestion de commande de films",
      {205, 226, 869, 531},
+     "",
      &fenetreDe<&Ubienvenue>},
-    {"accueil", "Acceuil du bon de commande", {344, 217, 830, 542}, &fenetreDe<&Uaccueil>},
-    {"insertion", "Remplir la commande de films", {352, 216, 720, 427}, &fenetreDe<&Uinsertion>},
-    {"suppression", "Supprimer un film de la liste de commande", {360, 153, 769, 468}, &fenetreDe<&Usuppression>},
+    {"accueil", "Acceuil du bon de commande", {344, 217, 830, 542}, "montableau", &fenetreDe<&Uaccueil>},
+    {"insertion", "Remplir la commande de films", {352, 216, 720, 427}, "zs_nom", &fenetreDe<&Uinsertion>},
+    {"suppression",
+     "Supprimer un film de la liste de commande",
+     {360, 153, 769, 468},
+     "ComboBox1",
+     &fenetreDe<&Usuppression>},
 };
 
 // A window of the table by its name, with or without the leading U ("Uaccueil" or "accueil"); an unknown name stops

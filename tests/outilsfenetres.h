@@ -48,17 +48,10 @@ inline bool activer(TForm* fenetre) {
     return QTest::qWaitForWindowActive(fenetre);
 }
 
-// Reaches a window as the user does: the welcome window as the program opens it, SUIVANT for the home window, then
-// REMPLIR or SUPPRIMER there for the entry or the removal window. True once the window system has made that window
-// the active one.
-inline bool atteindre(TForm* fenetre) {
-    if (!activer(Ubienvenue)) {
-        return false;
-    }
-    const auto ouvrir = [](TForm* sur, const char* bouton, TForm* attendue) {
-        cliquer(sur, bouton);
-        return QTest::qWaitForWindowActive(attendue);
-    };
+// The way from the welcome window to a window, as the user takes it: SUIVANT for the home window, then REMPLIR or
+// SUPPRIMER there for the entry or the removal window. ouvrir(sur, bouton, attendue) presses the button of a window
+// and says whether the window it opens became the active one; the welcome window is to be active already.
+template <class Ouvrir> bool cheminDepuisBienvenue(TForm* fenetre, Ouvrir ouvrir) {
     if (fenetre == Ubienvenue) {
         return true;
     }
@@ -72,6 +65,15 @@ inline bool atteindre(TForm* fenetre) {
         return ouvrir(Uaccueil, "bt_supprimer", Usuppression);
     }
     return true;
+}
+
+// Reaches a window as the user does, from the welcome window as the program opens it. True once the window system
+// has made that window the active one.
+inline bool atteindre(TForm* fenetre) {
+    return activer(Ubienvenue) && cheminDepuisBienvenue(fenetre, [](TForm* sur, const char* bouton, TForm* attendue) {
+               cliquer(sur, bouton);
+               return QTest::qWaitForWindowActive(attendue);
+           });
 }
 
 // The object name of the focused control of the active window, empty when none has it.

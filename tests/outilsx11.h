@@ -223,22 +223,7 @@ inline bool atteindre(TForm* fenetre) {
         return clic(b, b->rect().center(), 1) && activee(attendue);
     };
     Ubienvenue->Show();
-    if (!activee(Ubienvenue)) {
-        return false;
-    }
-    if (fenetre == Ubienvenue) {
-        return true;
-    }
-    if (!ouvrir(Ubienvenue, "bt_suivant", Uaccueil)) {
-        return false;
-    }
-    if (fenetre == Uinsertion) {
-        return ouvrir(Uaccueil, "bt_inserer", Uinsertion);
-    }
-    if (fenetre == Usuppression) {
-        return ouvrir(Uaccueil, "bt_supprimer", Usuppression);
-    }
-    return true;
+    return activee(Ubienvenue) && outils::cheminDepuisBienvenue(fenetre, ouvrir);
 }
 
 } // namespace x11

@@ -32,14 +32,9 @@ private slots:
     void premiereActivation_data() {
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("bienvenue: la fenetre elle-meme") << "bienvenue"
-                                                         << "";
-        QTest::newRow("accueil: la grille") << "accueil"
-                                            << "montableau";
-        QTest::newRow("insertion: le nom") << "insertion"
-                                           << "zs_nom";
-        QTest::newRow("suppression: la liste") << "suppression"
-                                               << "ComboBox1";
+        for (const outils::FenetreDuProgramme& f : outils::fenetresDuProgramme) {
+            QTest::newRow(f.nom) << QString::fromLatin1(f.nom) << QString::fromLatin1(f.focus);
+        }
     }
     void premiereActivation() {
         QFETCH(QString, fenetre);
