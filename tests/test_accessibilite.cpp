@@ -102,6 +102,13 @@ QObject* etiquetteDe(QWidget* controle) {
     return reciproque ? etiquette->object() : nullptr;
 }
 
+// A table cell's header cells are made for the caller, who is to let them go (Qt neither keeps nor frees them).
+void liberer(const QList<QAccessibleInterface*>& interfaces) {
+    for (QAccessibleInterface* interface : interfaces) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interface));
+    }
+}
+
 } // namespace
 
 class TestAccessibilite : public outils::TestFenetres {
@@ -174,8 +181,10 @@ private slots:
         QStringList entetesDesCellules;
         for (int col = 0; col < table->columnCount(); ++col) {
             descriptions << table->columnDescription(col);
-            const auto entetes = table->cellAt(0, col)->tableCellInterface()->columnHeaderCells();
+            const QList<QAccessibleInterface*> entetes =
+                table->cellAt(0, col)->tableCellInterface()->columnHeaderCells();
             entetesDesCellules << (entetes.size() == 1 ? entetes.first()->text(QAccessible::Name) : "?");
+            liberer(entetes);
         }
         QCOMPARE(descriptions, attendus);
         QCOMPARE(entetesDesCellules, attendus);
@@ -202,8 +211,10 @@ private slots:
         QAccessibleInterface* cellule = tableau->child(focus.last().enfant);
         QVERIFY(cellule && cellule->tableCellInterface());
         QCOMPARE(cellule->text(QAccessible::Name), QString("1")); // Heat, the newest line, in row 1
-        QCOMPARE(cellule->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-                 QString("Quantité"));
+        const QList<QAccessibleInterface*> entetes = cellule->tableCellInterface()->columnHeaderCells();
+        const QString entete = entetes.value(0) ? entetes.value(0)->text(QAccessible::Name) : QString();
+        liberer(entetes);
+        QCOMPARE(entete, QString("Quantité"));
 
         // Taking the focus, the grid tells the cell the keyboard is on, after itself.
         outils::controle(Uaccueil, "bt_inserer")->setFocus(Qt::MouseFocusReason);
