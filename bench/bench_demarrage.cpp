@@ -255,7 +255,7 @@ int main(int argc, char** argv) {
     bool tenu = true;
 
     QProcessEnvironment horsEcran = QProcessEnvironment::systemEnvironment();
-    horsEcran.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    horsEcran.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral(COMMANDE_HORS_ECRAN));
     std::printf("offscreen platform:\n");
     tenu = bornes::oui("start-up: same picture as the yardstick, offscreen", banc.memeImage(horsEcran)) && tenu;
     const auto mesureHorsEcran =

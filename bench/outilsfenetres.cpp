@@ -27,7 +27,7 @@ bool Peinture::eventFilter(QObject* objet, QEvent* event) {
 
 void plateformeHorsEcran() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", COMMANDE_HORS_ECRAN);
     }
     qInstallMessageHandler(taire);
 }
