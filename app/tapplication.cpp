@@ -115,7 +115,7 @@ int TApplication::Run() {
         return 0;
     }
     if (m_principale) {
-        m_principale->Show();
+        m_principale->ShowCadreAnnonce();
     }
     return exec();
 }

@@ -31,6 +31,11 @@ public:
     // window has no frame (hidden, not yet framed, no manager).
     [[nodiscard]] virtual QMargins marges(const QWidget* fenetre) const;
 
+    // Asks the window manager to announce, before the window is mapped, the frame it will draw around it (the
+    // announcement then comes as for a mapped window: evenementCadre(), marges()). Says whether it was asked: not
+    // where there is no manager, or one that cannot tell ahead.
+    virtual bool demanderCadre(QWidget* /*fenetre*/) { return false; }
+
     // Prepares a window that is about to be mapped so that the manager shows it in the state the program keeps for
     // it (QWidget::windowState(), which may differ from what the window system last said of the hidden window): it
     // starts minimised exactly when the window is minimised, maximised or full-screen as it is, its icon name is its

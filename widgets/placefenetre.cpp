@@ -96,6 +96,12 @@ void PlaceFenetre::appliquer() {
     noterPlaceNormale(); // the manager may leave it there without a word
 }
 
+void PlaceFenetre::margesAnnoncees(const QMargins& marges) {
+    if (!marges.isNull()) {
+        m_marges = marges;
+    }
+}
+
 void PlaceFenetre::cadreConnu(const QMargins& marges) {
     m_marges = marges;
     m_fenetre->setGeometry(client());

@@ -41,6 +41,9 @@ public:
     // state goes there. A minimised or maximised
     // one takes client() along to the desktop instead (Bureau::preparerAffichage).
     void appliquer();
+    // The frame the manager announced for the window while it is hidden, before it is first framed: the window will be
+    // placed in it as it is shown.
+    void margesAnnoncees(const QMargins& marges);
     // The frame known at last, the first time it is: the window takes the place's outer size and corner.
     void cadreConnu(const QMargins& marges);
 

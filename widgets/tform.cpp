@@ -12,8 +12,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFocusPolicy(Qt::NoFocus);
@@ -62,6 +64,19 @@ void TForm::Show() {
     activateWindow();
 }
 
+void TForm::ShowCadreAnnonce() {
+    if (!m_premiereApparition || !Bureau::courant().demanderCadre(this)) {
+        Show();
+        return;
+    }
+    m_attendAnnonceCadre = true;
+    QTimer::singleShot(DelaiAnnonceCadreMs, this, [this] {
+        if (std::exchange(m_attendAnnonceCadre, false)) {
+            Show(); // no word from the manager: the frame is taken into account once the window is framed
+        }
+    });
+}
+
 void TForm::setVisible(bool visible) {
     if (visible) {
         m_place.reprendreEtat();
@@ -84,6 +99,14 @@ void TForm::construire() {
 }
 
 bool TForm::event(QEvent* e) {
+    if (e->type() == Bureau::evenementCadre() && isHidden()) {
+        // Announced ahead of the showing (ShowCadreAnnonce(), or the window prepared ahead): the window will be
+        // mapped at its stored outer size.
+        m_place.margesAnnoncees(Bureau::courant().marges(this));
+        if (std::exchange(m_attendAnnonceCadre, false)) {
+            Show();
+        }
+    }
     switch (e->type()) {
     case QEvent::DynamicPropertyChange:
         // The layout gives the window its font, then its height, then builds the controls: with the font complete

@@ -33,6 +33,11 @@ public:
     // Makes the window visible as it was when hidden (not restoring a minimised one), on the monitor of the
     // program's active window, raises it and makes it the active window.
     void Show();
+    // The program's first window, as the program starts: where the window manager can announce the frame it will
+    // draw, the window is shown once it has (at most DelaiAnnonceCadreMs later), at its stored outer size at once,
+    // rather than shown in a frame too large and then shrunk under the user's eyes.
+    void ShowCadreAnnonce();
+    static constexpr int DelaiAnnonceCadreMs = 200;
     // Hiding keeps the place and the state the window comes back in.
     void setVisible(bool visible) override;
 
@@ -48,8 +53,8 @@ public:
     // waits for the user, a few milliseconds each (the longest: creating the native window, which sends the
     // program's icon to the desktop): the pictures' decoding started in threads of their own, the style of each
     // control and the font of its texts, the window's own polish (which sizes its labels) and layout, each control
-    // drawn once out of sight, which loads the glyphs of its texts, each picture taken up once decoded, and the
-    // native window.
+    // drawn once out of sight, which loads the glyphs of its texts, each picture taken up once decoded, the
+    // native window, and the memory its picture is drawn in, a band of rows at a time.
     // Nothing once the window has been shown: showing did it all.
     // A piece says whether it is done; one that waits for a picture decoding in its thread says no, to be run again.
     using PiecePreparation = std::function<bool()>;
@@ -82,6 +87,9 @@ private:
     void ajusterClient();
     void ajusterEtiquettes();
     bool compenserCadre(const QMargins& marges);
+    [[nodiscard]] QList<PiecePreparation> piecesTampon();
+
+    static constexpr int HauteurBandeTampon = 64; // rows of the window's picture written in one piece of preparation
 
     QScrollArea* m_zone = nullptr;
     QWidget* m_client = nullptr;
@@ -90,4 +98,5 @@ private:
     QRect m_disposition;
     PlaceFenetre m_place{this, {}};
     bool m_premiereApparition = true;
+    bool m_attendAnnonceCadre = false; // ShowCadreAnnonce() waits for the manager's word
 };

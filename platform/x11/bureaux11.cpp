@@ -118,9 +118,9 @@ void BureauX11::suivreLeGestionnaire() {
     if (suiviPar != QCoreApplication::instance()) {
         suiviPar = QCoreApplication::instance();
         // Every atom the desktop's requests use, asked for at once while the windows are still being built.
-        x11::prevoirAtomes({"_NET_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN",
-                            "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_FULLSCREEN",
-                            "_NET_WM_STATE_SKIP_TASKBAR", "WM_STATE", "UTF8_STRING"});
+        x11::prevoirAtomes({"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_WM_STATE",
+                            "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT",
+                            "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SKIP_TASKBAR", "WM_STATE", "UTF8_STRING"});
         QCoreApplication::instance()->installNativeEventFilter(&filtre);
     }
 }
@@ -140,6 +140,15 @@ QMargins BureauX11::marges(const QWidget* fenetre) const {
         return int(std::lround(pixels / ratio));
     };
     return {logique(extents[0]), logique(extents[2]), logique(extents[1]), logique(extents[3])};
+}
+
+bool BureauX11::demanderCadre(QWidget* fenetre) {
+    if (!fenetre->isWindow() || !x11::gereParLeGestionnaire("_NET_REQUEST_FRAME_EXTENTS") ||
+        !x11::gereParLeGestionnaire("_NET_FRAME_EXTENTS")) {
+        return false;
+    }
+    x11::demanderAuGestionnaire(x11::identifiant(fenetre), "_NET_REQUEST_FRAME_EXTENTS", {});
+    return true;
 }
 
 void BureauX11::preparerAffichage(QWidget* fenetre, const QRect& placeNormale) {

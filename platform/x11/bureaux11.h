@@ -7,6 +7,7 @@ class BureauX11 : public Bureau {
 public:
     void suivreLeGestionnaire() override;
     [[nodiscard]] QMargins marges(const QWidget* fenetre) const override;
+    bool demanderCadre(QWidget* fenetre) override;
     void preparerAffichage(QWidget* fenetre, const QRect& placeNormale) override;
     void dansLaBarreDesTaches(QWidget* fenetre, bool oui) override;
     [[nodiscard]] bool barreDesTachesGeree() const override;
