@@ -227,6 +227,7 @@ private slots:
             << QString("千と千尋の神隠しالرسالةΖορμπάς👨‍👩‍👧‍👦e\u0301")
                    .repeated(20'000)
             << true << true;
+        QTest::newRow("caractères étroits, sans blanc") << QString(100'000, u'i') << true << true;
     }
     void questionLargeRetourneALaLigne() {
         QFETCH(QString, film);

@@ -60,6 +60,24 @@ void BoiteQuestion::mettreEnPage() {
     texte->setMinimumWidth(std::min(mesure.horizontalAdvance(affiche.left(largeur)), largeur));
 }
 
+namespace {
+// The lines `texte` is broken into at `largeur` pixels, at word boundaries or anywhere within a longer word.
+QStringList lignesDe(const QString& texte, const QFont& police, int largeur) {
+    QTextLayout miseEnPage(texte, police);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    miseEnPage.setTextOption(option);
+    miseEnPage.beginLayout();
+    QStringList lignes;
+    for (QTextLine ligne = miseEnPage.createLine(); ligne.isValid(); ligne = miseEnPage.createLine()) {
+        ligne.setLineWidth(largeur);
+        lignes << texte.mid(ligne.textStart(), ligne.textLength());
+    }
+    miseEnPage.endLayout();
+    return lignes;
+}
+} // namespace
+
 QString BoiteQuestion::texteAffiche(const QString& question, const QFont& police, int largeur, int lignes) {
     const QFontMetrics mesure(police);
     // The narrowest characters give the most that can show: nothing beyond is ever laid out.
@@ -69,26 +87,22 @@ QString BoiteQuestion::texteAffiche(const QString& question, const QFont& police
     }
     const qsizetype parLigne = largeur / etroit + 1;
     const qsizetype visibles = parLigne * lignes;
-
-    QTextLayout miseEnPage(question.left(visibles), police);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    miseEnPage.setTextOption(option);
-    miseEnPage.beginLayout();
+    // Laid out first as far as characters of average width would fill the lines and two more, then, if that did not
+    // fill them, as far as the narrowest would. A line followed by two others is the same whatever comes after them.
+    const qsizetype moyens = (lignes + 2) * (largeur / std::max(1, mesure.averageCharWidth()) + 1) * 5 / 4;
     QStringList lues;
-    qsizetype fin = 0;
-    for (QTextLine ligne = miseEnPage.createLine(); ligne.isValid(); ligne = miseEnPage.createLine()) {
-        ligne.setLineWidth(largeur);
-        lues << miseEnPage.text().mid(ligne.textStart(), ligne.textLength());
-        fin = ligne.textStart() + ligne.textLength();
-    }
-    miseEnPage.endLayout();
-    if (question.size() <= visibles && lues.size() <= lignes) {
-        return question; // it fits: the box wraps it itself
+    for (const qsizetype longueur : {std::min(moyens, visibles), visibles}) {
+        lues = lignesDe(question.left(longueur), police, largeur);
+        if (question.size() <= longueur && lues.size() <= lignes) {
+            return question; // it fits: the box wraps it itself
+        }
+        if (lues.size() > lignes + 1 || question.size() <= longueur || longueur == visibles) {
+            break;
+        }
     }
     // The beginning on all lines but the last, then the end as far back as the last line holds it.
     lues = lues.mid(0, lignes - 1);
-    fin = 0;
+    qsizetype fin = 0;
     for (const QString& ligne : std::as_const(lues)) {
         fin += ligne.size();
     }
