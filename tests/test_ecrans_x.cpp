@@ -187,7 +187,9 @@ private slots:
                 return;
             }
         } else {
-            // The user's own move, as a pager makes it: the welcome window keeps its size there, whatever it is.
+            // The user's own move, as a pager makes it, once the window stands in its frame (a window caught by a move
+            // before its frame is known is put back in place): the welcome window keeps its size there, whatever it is.
+            QVERIFY(!x11::cadreStable(Ubienvenue).isEmpty());
             const QPoint coin = m_moniteurs[moniteur].topLeft() + QPoint(40, 40);
             x11::demander(Ubienvenue, "_NET_MOVERESIZE_WINDOW",
                           {(1u << 8) | (1u << 9) | (2u << 12), quint32(coin.x()), quint32(coin.y()), 0, 0});
