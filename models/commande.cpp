@@ -9,3 +9,11 @@ void Commande::InsererLigne(const LigneCommande& ligne) {
 void Commande::SupprimerLigne(int row) {
     m_tableau.SupprimerLigne(row);
 }
+
+void Commande::InsererLignes(std::span<const LigneCommande> lignes) {
+    m_tableau.InsererLignes(lignes);
+}
+
+void Commande::RetirerLignesDuHaut(int nombre) {
+    m_tableau.RetirerLignesDuHaut(nombre);
+}

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <span>
+
 // The order, held once: the order table, shown by the home window's grid, and the removal list, a view of the
 // same lines. The windows change the order only through here, so the list and the table cannot part.
 class Commande : public QObject {
@@ -18,6 +20,11 @@ public:
 
     // Opens row 1 for the line, which also becomes the removal list's last entry.
     void InsererLigne(const LigneCommande& ligne);
+    // Each line as InsererLigne puts it, in the order given, told to the views once for them all.
+    void InsererLignes(std::span<const LigneCommande> lignes);
+    // Takes the `nombre` newest lines out again, from the table and the list at once.
+    void RetirerLignesDuHaut(int nombre);
+    [[nodiscard]] const TotalCommande& total() const { return m_tableau.total(); }
     // Removes the line of that row, from the table and the list at once.
     void SupprimerLigne(int row);
 

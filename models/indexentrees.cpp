@@ -1,6 +1,7 @@
 #include "indexentrees.h"
 
 #include <algorithm>
+#include <numeric>
 
 void IndexEntrees::ajouter(int entree) {
     LectureTexte nouvelle = m_lire(entree);
@@ -10,6 +11,40 @@ void IndexEntrees::ajouter(int entree) {
         return comparerReplies(lue, nouvelle) <= 0;
     });
     m_entrees.insert(place, entree);
+}
+
+void IndexEntrees::ajouterDernieres(int nombre) {
+    const auto premiere = static_cast<std::int32_t>(m_entrees.size());
+    // Each new text read once and kept as far as it was read, for all the comparisons of the sort.
+    std::vector<LectureTexte> textes;
+    textes.reserve(static_cast<std::size_t>(nombre));
+    for (int i = 0; i < nombre; ++i) {
+        textes.push_back(m_lire(premiere + i));
+    }
+    std::vector<std::int32_t> nouvelles(static_cast<std::size_t>(nombre));
+    std::iota(nouvelles.begin(), nouvelles.end(), premiere);
+    // Stable: of the same text, the earlier place first, as one by one would have put them.
+    std::stable_sort(nouvelles.begin(), nouvelles.end(), [&](std::int32_t a, std::int32_t b) {
+        return comparerReplies(textes[std::size_t(a - premiere)], textes[std::size_t(b - premiere)]) < 0;
+    });
+    // Every entry held has an earlier place than the new ones: a new one goes after the old ones of its text.
+    std::vector<std::int32_t> fusion;
+    fusion.reserve(m_entrees.size() + nouvelles.size());
+    auto nouvelle = nouvelles.begin();
+    for (const std::int32_t ancienne : m_entrees) {
+        LectureTexte lue = m_lire(ancienne);
+        while (nouvelle != nouvelles.end() && comparerReplies(textes[std::size_t(*nouvelle - premiere)], lue) < 0) {
+            fusion.push_back(*nouvelle++);
+        }
+        fusion.push_back(ancienne);
+    }
+    fusion.insert(fusion.end(), nouvelle, nouvelles.end());
+    m_entrees = std::move(fusion);
+}
+
+void IndexEntrees::retirerDernieres(int nombre) {
+    const auto restantes = static_cast<std::int32_t>(m_entrees.size()) - nombre;
+    std::erase_if(m_entrees, [restantes](std::int32_t entree) { return entree >= restantes; });
 }
 
 void IndexEntrees::retirer(int entree) {

@@ -22,6 +22,10 @@ public:
 
     // Once the entry has been appended to the list (it is the last one) and its line is in the table.
     void ajouter(int entree);
+    // Once the last `nombre` entries have been appended together: costs a sort of the new ones and one merge.
+    void ajouterDernieres(int nombre);
+    // When the last `nombre` entries leave the list.
+    void retirerDernieres(int nombre);
     // When the entry leaves the list, its line still in the table; the entries after it move up by one place.
     void retirer(int entree);
 

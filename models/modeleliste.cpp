@@ -10,19 +10,22 @@ ModeleListe::ModeleListe(const ModeleTableau& tableau, QObject* parent)
     for (int entree = 0; entree < rowCount(); ++entree) {
         m_index.ajouter(entree);
     }
-    connect(&m_tableau, &ModeleTableau::ligneAInserer, this, &ModeleListe::avantInsertion);
-    connect(&m_tableau, &ModeleTableau::ligneInseree, this, &ModeleListe::apresInsertion);
+    connect(&m_tableau, &ModeleTableau::lignesAInserer, this, &ModeleListe::avantInsertion);
+    connect(&m_tableau, &ModeleTableau::lignesInserees, this, &ModeleListe::apresInsertion);
     connect(&m_tableau, &ModeleTableau::ligneASupprimer, this, &ModeleListe::avantSuppression);
     connect(&m_tableau, &ModeleTableau::ligneSupprimee, this, &ModeleListe::apresSuppression);
+    connect(&m_tableau, &ModeleTableau::lignesDuHautARetirer, this, &ModeleListe::avantRetraitDuHaut);
+    connect(&m_tableau, &ModeleTableau::lignesDuHautRetirees, this, &ModeleListe::apresSuppression);
 }
 
+// By the table's own lines, which stay where they are while a change is being told to the list's views.
 int ModeleListe::rangeeDEntree(int entree) const {
-    const int lignes = rowCount();
+    const int lignes = m_tableau.tableau().RowCount() - 1;
     return entree >= 0 && entree < lignes ? lignes - entree : -1;
 }
 
 int ModeleListe::entreeDeRangee(int row) const {
-    const int lignes = rowCount();
+    const int lignes = m_tableau.tableau().RowCount() - 1;
     return row >= 1 && row <= lignes ? lignes - row : -1;
 }
 
@@ -35,7 +38,7 @@ int ModeleListe::premiereQuiCommencePar(const QString& debut, int depart) const 
 }
 
 int ModeleListe::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_tableau.tableau().RowCount() - 1;
+    return parent.isValid() ? 0 : m_tableau.rowCount() - 1; // as many as the views have been told of
 }
 
 QVariant ModeleListe::data(const QModelIndex& index, int role) const {
@@ -60,13 +63,17 @@ Qt::ItemFlags ModeleListe::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
 }
 
-// The newest line goes at the end of the list; the entries before it keep their places.
-void ModeleListe::avantInsertion() {
-    beginInsertRows({}, rowCount(), rowCount());
+// The newest lines go at the end of the list; the entries before them keep their places.
+void ModeleListe::avantInsertion(int nombre) {
+    beginInsertRows({}, rowCount(), rowCount() + nombre - 1);
 }
 
-void ModeleListe::apresInsertion() {
-    m_index.ajouter(rowCount() - 1);
+void ModeleListe::apresInsertion(int nombre) {
+    if (nombre == 1) {
+        m_index.ajouter(rowCount() - 1);
+    } else {
+        m_index.ajouterDernieres(nombre);
+    }
     endInsertRows();
 }
 
@@ -76,6 +83,14 @@ void ModeleListe::avantSuppression(int row) {
     m_index.retirer(entree);
     oublierLeTexteLu();
     beginRemoveRows({}, entree, entree);
+}
+
+// The newest lines are the last entries.
+void ModeleListe::avantRetraitDuHaut(int nombre) {
+    const int entrees = rowCount();
+    m_index.retirerDernieres(nombre);
+    oublierLeTexteLu();
+    beginRemoveRows({}, entrees - nombre, entrees - 1);
 }
 
 void ModeleListe::apresSuppression() {

@@ -35,9 +35,10 @@ public:
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    void avantInsertion();
-    void apresInsertion();
+    void avantInsertion(int nombre);
+    void apresInsertion(int nombre);
     void avantSuppression(int row);
+    void avantRetraitDuHaut(int nombre);
     void apresSuppression();
     void oublierLeTexteLu();
 

@@ -263,11 +263,15 @@ private slots:
         QTRY_VERIFY(!f.grille->verticalScrollBar()->isVisible());
     }
 
-    void colonnesTroisEtQuatreVides() {
+    // Under "Total", each line's amount, quantity times price, derived and never written into the table; the fifth
+    // column stays empty.
+    void colonneTotalEtCinquiemeColonne() {
         Fenetre f(4);
         for (int row = 0; row < 5; ++row) {
-            QCOMPARE(f.grille->model()->index(row, 3).data().toString(), row == 0 ? QString("Total") : QString());
+            const QString montant = QString::number(5 - row) + ",00\u00A0€";
+            QCOMPARE(f.grille->model()->index(row, 3).data().toString(), row == 0 ? QString("Total") : montant);
             QCOMPARE(f.grille->model()->index(row, 4).data().toString(), QString());
+            QCOMPARE(f.grille->tableau().Cells(3, row), row == 0 ? std::string("Total") : std::string());
         }
         f.grille->setCelluleCourante(4, 2);
         QVERIFY(f.grille->viewport()->rect().contains(f.grille->visualRect(f.grille->currentIndex())));
