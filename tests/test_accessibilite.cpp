@@ -4,6 +4,8 @@
 
 #include "outilscommande.h"
 
+#include "commande.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleTableInterface>
@@ -122,7 +124,7 @@ private slots:
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<int>("controles");
         QTest::newRow("bienvenue") << "bienvenue" << 10;
-        QTest::newRow("accueil") << "accueil" << 6;
+        QTest::newRow("accueil") << "accueil" << 7;
         QTest::newRow("insertion") << "insertion" << 11;
         QTest::newRow("suppression") << "suppression" << 6;
     }
@@ -166,6 +168,32 @@ private slots:
             textes << vue->child(i)->text(QAccessible::Name);
         }
         QVERIFY2(textes.contains("Alien 2 9,90") && textes.contains("Heat 1 5"), qPrintable(textes.join(", ")));
+    }
+
+    // An amount reads as any cell does; the total under the grid is a label read by its text, whose change a screen
+    // reader hears once per change of the order, once too for many lines put in together.
+    void montantsEtTotalLus() {
+        QVERIFY(atteindre(Uaccueil));
+        inserer("Alien", "2", "9,90");
+        QAccessibleInterface* tableau = QAccessible::queryAccessibleInterface(grille());
+        QCOMPARE(tableau->tableInterface()->cellAt(1, 3)->text(QAccessible::Name), QString("19,80\u00A0€"));
+        QLabel* total = controle<QLabel>(Uaccueil, "za_total");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(total);
+        QCOMPARE(accessible->role(), QAccessible::StaticText);
+        QTRY_COMPARE(accessible->text(QAccessible::Name), QString("Montant total à payer : 19,80\u00A0€"));
+
+        Annonces annonces;
+        inserer("Heat", "deux", "5");
+        QTRY_COMPARE(accessible->text(QAccessible::Name),
+                     QString("Montant total à payer : 19,80\u00A0€ (1 ligne sans montant)"));
+        QCOMPARE(annonces.de(QAccessible::NameChanged, total).size(), 1);
+        annonces.oublier();
+        const std::vector<LigneCommande> lignes(1000, LigneCommande{"Ran", "1", "0,10"});
+        Uaccueil->commande().InsererLignes(lignes);
+        Uaccueil->commande().InsererLignes(lignes);
+        QTRY_COMPARE(accessible->text(QAccessible::Name),
+                     QString("Montant total à payer : 219,80\u00A0€ (1 ligne sans montant)"));
+        QCOMPARE(annonces.de(QAccessible::NameChanged, total).size(), 1);
     }
 
     // The grid reads as a table whose columns are named by the header row's texts, whatever row 0 holds; its rows
