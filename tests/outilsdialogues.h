@@ -7,6 +7,7 @@
 #include "quandouvert.h"
 
 #include "boiteerreur.h"
+#include "boitequestion.h"
 #include "confirmation.h"
 
 #include <QAccessible>
@@ -39,7 +40,7 @@ inline Dialogue lireDialogue(const QMessageBox& boite) {
     Dialogue lu;
     lu.titre = boite.windowTitle();
     lu.icone = boite.icon();
-    if (const auto* etiquette = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    if (const QLabel* etiquette = BoiteQuestion::etiquetteDuTexte(boite)) {
         lu.texte = etiquette->text();
         lu.format = etiquette->textFormat();
     }

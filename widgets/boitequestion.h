@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class AttenteCadre;
+class QLabel;
 
 // The box of the confirmation question: caption "Avertissement", the warning icon, the question as plain text, "OK"
 // then "Annuler". It belongs to the window that asked it (its parent, which the desktop keeps it above), opens with its
@@ -26,6 +27,10 @@ public:
     // on the last line (the film's quantity and the question mark). Only as much of the question as can show is
     // ever laid out.
     [[nodiscard]] static QString texteAffiche(const QString& question, const QFont& police, int largeur, int lignes);
+
+    // The label in which a message box shows its text: its child label that holds no picture and shows the box's
+    // text. Qt names no such child in its interface; the question's tests fail the day it is no longer there.
+    [[nodiscard]] static QLabel* etiquetteDuTexte(const QMessageBox& boite);
 
 protected:
     void showEvent(QShowEvent* event) override;
