@@ -250,7 +250,7 @@ private slots:
         QVERIFY(boite->frameGeometry().height() <= ecran.height());
         QCOMPARE(texte->text().contains(QChar(u'…')), coupee);
         QVERIFY(texte->text().endsWith(coupee ? " - 1 ?" : question.right(10)));
-        QCOMPARE(QAccessible::queryAccessibleInterface(boite.get())->text(QAccessible::Description), question);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(texte))->text(QAccessible::Name), question);
         boite->close();
     }
 

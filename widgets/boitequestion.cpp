@@ -60,6 +60,8 @@ void BoiteQuestion::mettreEnPage() {
     const QString affiche =
         texteAffiche(m_question, texte->font(), largeur, std::max(1, disponible.height() / 2 / mesure.lineSpacing()));
     setText(affiche);
+    // A screen reader reads the whole question from the label, however much of it shows.
+    texte->setAccessibleName(affiche == m_question ? QString() : m_question);
     texte->setMinimumWidth(std::min(mesure.horizontalAdvance(affiche.left(largeur)), largeur));
 }
 

@@ -11,7 +11,7 @@ class QLabel;
 // frame centred on that window's monitor, modal for the whole program, and comes back in front whenever another
 // window of the program is activated while it waits; once answered, that window has the keyboard again. The question
 // runs on one line up to half the screen's width and wraps beyond it; a question too long for the box is cut, an
-// ellipsis in place of what does not fit, and a screen reader still reads it whole.
+// ellipsis in place of what does not fit, and a screen reader still reads it whole, from the label, once.
 class BoiteQuestion : public QMessageBox {
     Q_OBJECT
 

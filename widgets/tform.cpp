@@ -1,5 +1,6 @@
 #include "tform.h"
 
+#include "accessibilite.h"
 #include "attentecadre.h"
 #include "bureau.h"
 #include "gardeclavier.h"
@@ -18,6 +19,7 @@
 #include <utility>
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    accessibilite::installer();
     setFocusPolicy(Qt::NoFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
