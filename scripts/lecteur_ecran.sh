@@ -2,13 +2,28 @@
 # Runs a command while a screen reader listens: Orca on the X server in DISPLAY (that scripts/bureau_x.sh gives),
 # with what it needs beside it, all started here and stopped by their process ids when the command ends, whatever its
 # outcome: a D-Bus session bus of its own, the accessibility bus (at-spi-bus-launcher, which starts the AT-SPI
-# registry), and speech-dispatcher, whose speech goes nowhere (a module that says nothing, sound to libao's null
-# driver). Orca writes every utterance to its debug log; the command finds that log's path in COMMANDE_ORCA_JOURNAL.
-#   bash scripts/lecteur_ecran.sh COMMAND [ARGUMENTS...]
+# registry), and speech-dispatcher, whose speech goes nowhere (sound to libao's null driver). Orca writes every
+# utterance to its debug log; the command finds that log's path in COMMANDE_ORCA_JOURNAL, and the language Orca
+# speaks in COMMANDE_ORCA_LANGUE (en or fr).
+#   bash scripts/lecteur_ecran.sh [--langue en|fr] COMMAND [ARGUMENTS...]
+# --langue en (default): Orca speaks in the C locale's English, through a speech module that says nothing: its own
+#   words (roles, states) are then the same on every machine.
+# --langue fr: the desktop in fr_FR.UTF-8, as a French user has it (the locale made here from the system's locale
+#   sources when the system has not generated it), Orca speaking French through espeak-ng's French voice.
 # LECTEUR_ECRAN_GARDER=FILE keeps a copy of Orca's whole log there, to see what it did.
 # A Qt 6 program started by the command is seen by Orca: the accessibility bus says a screen reader is on
 # (ScreenReaderEnabled), as a desktop does when the user turns one on, which is what Qt reads at start-up.
 set -euo pipefail
+
+langue=en
+if [ "${1:-}" = --langue ]; then
+    langue=${2:-}
+    shift 2
+fi
+case $langue in
+en | fr) ;;
+*) echo "lecteur_ecran: --langue en ou fr" >&2; exit 2 ;;
+esac
 
 if [ -z "${DISPLAY:-}" ]; then
     echo "lecteur_ecran: Orca demande un serveur X (DISPLAY)" >&2
@@ -50,13 +65,29 @@ attendre_ou_arreter() { # attendre_ou_arreter DESCRIPTION CONDITION...
     exit 1
 }
 
-# Everything the reader and its helpers keep or read goes to this folder: settings, runtime files, logs. Orca speaks
-# in the C locale's English: its own words (roles, states) are then the same on every machine; the program's texts
-# stay as the program gives them.
+# Everything the reader and its helpers keep or read goes to this folder: settings, runtime files, logs. The
+# program's texts stay as the program gives them, whatever language Orca speaks.
 export HOME="$dossier/maison" XDG_RUNTIME_DIR="$dossier/execution" XDG_CONFIG_HOME="$dossier/maison/.config"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-export LANG=C.UTF-8 LANGUAGE= LC_ALL=
+export COMMANDE_ORCA_LANGUE=$langue LANGUAGE= LC_ALL=
+if [ "$langue" = fr ]; then
+    export LANG=fr_FR.UTF-8
+    # A system that has not generated the French locale has its sources (the locales package): it is made here, for
+    # this run alone, and found through LOCPATH.
+    if ! locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8'; then
+        mkdir -p "$dossier/locales"
+        if ! localedef -i fr_FR -f UTF-8 "$dossier/locales/fr_FR.UTF-8" >"$dossier/localedef.log" 2>&1 &&
+            ! [ -s "$dossier/locales/fr_FR.UTF-8/LC_CTYPE" ]; then
+            echo "lecteur_ecran: la locale fr_FR.UTF-8 ne se construit pas (paquet locales ?)" >&2
+            cat "$dossier/localedef.log" >&2
+            exit 1
+        fi
+        export LOCPATH="$dossier/locales"
+    fi
+else
+    export LANG=C.UTF-8
+fi
 unset AT_SPI_BUS_ADDRESS
 
 # The session bus, which the accessibility bus is found through.
@@ -75,19 +106,30 @@ bus_accessibilite() { # once the launcher owns its name (asking the bus itself w
 }
 attendre_ou_arreter "le bus d'accessibilité" bus_accessibilite
 
-# Speech that goes nowhere: a module that runs `true` for every text, and libao's null driver for the sound the
-# dispatcher opens anyway.
+# Speech that goes nowhere: libao's null driver for the sound. In English a module that runs `true` for every text;
+# in French espeak-ng, which speaks each text with its French voice into that null driver.
 mkdir -p "$dossier/parole/modules"
-cat >"$dossier/parole/speechd.conf" <<'FIN'
+if [ "$langue" = fr ]; then
+    cat >"$dossier/parole/speechd.conf" <<'FIN'
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "fr"
+AudioOutputMethod "libao"
+LogLevel 3
+FIN
+    touch "$dossier/parole/modules/espeak-ng.conf"
+else
+    cat >"$dossier/parole/speechd.conf" <<'FIN'
 AddModule "silence" "sd_generic" "silence.conf"
 DefaultModule silence
 AudioOutputMethod "libao"
 LogLevel 3
 FIN
-cat >"$dossier/parole/modules/silence.conf" <<'FIN'
+    cat >"$dossier/parole/modules/silence.conf" <<'FIN'
 GenericExecuteSynth "true"
 AddVoice "en" "MALE1" "en"
 FIN
+fi
 echo "default_driver=null" >"$HOME/.libao"
 speech-dispatcher --run-single --timeout 0 --config-dir "$dossier/parole" --communication-method unix_socket \
     --socket-path "$dossier/parole.sock" --log-dir "$dossier" >"$dossier/speechd.log" 2>&1 &
@@ -108,6 +150,7 @@ FIN
 orca --user-prefs "$dossier/orca" --debug-file "$COMMANDE_ORCA_JOURNAL" --disable braille,braille-monitor,key-echo \
     >"$dossier/orca-sortie.log" 2>&1 &
 pids+=($!)
-attendre_ou_arreter "Orca" grep -qs "SPEECH OUTPUT: .Screen reader on.." "$COMMANDE_ORCA_JOURNAL"
+if [ "$langue" = fr ]; then annonce="Lecteur d’écran activé."; else annonce="Screen reader on."; fi
+attendre_ou_arreter "Orca" grep -qsF "SPEECH OUTPUT: '$annonce'" "$COMMANDE_ORCA_JOURNAL"
 
 "$@"
