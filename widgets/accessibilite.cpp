@@ -1,11 +1,17 @@
 #include "accessibilite.h"
 
 #include "boitequestion.h"
-#include "tcombobox.h"
+#include "champaccessible.h"
+#include "grilleaccessible.h"
+#include "listeaccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
 
 namespace accessibilite {
 
@@ -35,51 +41,17 @@ public:
     }
 };
 
-// A drop-down list as Qt describes one, with its open list as its one child, but named by its label.
-class ListeAccessible : public QAccessibleWidget {
+// A panel of buttons, as Qt has it (a grouping), focused only when it has the keyboard itself: Qt tells a widget
+// focused when the keyboard is on the widget it hands its focus to, so the question's panel would be told focused
+// beside its OK button.
+class PanneauAccessible : public QAccessibleWidget {
 public:
-    explicit ListeAccessible(TComboBox* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
-
-    [[nodiscard]] TComboBox* liste() const { return static_cast<TComboBox*>(widget()); }
-
-    [[nodiscard]] int childCount() const override { return 1; }
-    [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
-    }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* enfant) const override {
-        return enfant && enfant->object() == liste()->view() ? 0 : -1;
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-
-    // The name is the label's (QAccessibleWidget finds it through the label's buddy) or the list's own.
-    [[nodiscard]] QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
-            return liste()->currentText();
-        }
-        return QAccessibleWidget::text(t);
-    }
+    explicit PanneauAccessible(QWidget* panneau) : QAccessibleWidget(panneau, QAccessible::Grouping) {}
 
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();
-        etat.expandable = true;
-        etat.expanded = liste()->view()->isVisible();
-        etat.collapsed = !etat.expanded;
+        etat.focused = QApplication::focusWidget() == widget();
         return etat;
-    }
-
-    [[nodiscard]] QStringList actionNames() const override {
-        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction()) {
-            if (liste()->view()->isVisible()) {
-                liste()->hidePopup();
-            } else {
-                liste()->showPopup();
-            }
-            return;
-        }
-        QAccessibleWidget::doAction(action);
     }
 };
 
@@ -92,7 +64,16 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
         return new QuestionAccessible(static_cast<BoiteQuestion*>(objet));
     }
     if (classe == QLatin1String("TComboBox")) {
-        return new ListeAccessible(static_cast<TComboBox*>(objet));
+        return new ListeAccessible(static_cast<QComboBox*>(objet));
+    }
+    if (classe == QLatin1String("TEdit")) {
+        return new ChampAccessible(static_cast<QLineEdit*>(objet));
+    }
+    if (classe == QLatin1String("TStringGrid")) {
+        return new GrilleAccessible(static_cast<QTableView*>(objet));
+    }
+    if (classe == QLatin1String("QDialogButtonBox")) {
+        return new PanneauAccessible(static_cast<QWidget*>(objet));
     }
     return nullptr;
 }

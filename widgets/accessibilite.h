@@ -1,10 +1,12 @@
 #pragma once
 
 // What screen readers are told of the program's controls where Qt's own account falls short: each window a frame
-// (Qt makes a plain top-level widget a filler, which has no title to read); the removal list named
-// by its label whatever entry is chosen (Qt names a drop-down list after its chosen entry), the chosen entry as its
-// value; the confirmation question as a modal alert whose text label reads the whole question, however much of it
-// the box shows, and only there. Installed once, by the first such control made.
+// (Qt makes a plain top-level widget a filler, which has no title to read); the removal list named by its label, its
+// chosen entry its value and text (listeaccessible.h); the entry fields' text one run of formatting
+// (champaccessible.h); the grid's cells focused and showing as they are (grilleaccessible.h); the confirmation question
+// as a modal alert whose text label reads the whole question, however much of it the box shows, and only there, its
+// panel of buttons focused only when it has the keyboard itself. Installed once, by the first window or such control
+// made.
 class QAbstractItemView;
 class QModelIndex;
 

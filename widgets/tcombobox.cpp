@@ -67,7 +67,20 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setPalette(couleurs);
     view()->setPalette(couleurs);
     garderLeChoixAuxAjouts();
+    connect(this, &QComboBox::currentIndexChanged, this, &TComboBox::marquerLeChoix);
     connect(this, &QComboBox::currentIndexChanged, this, &TComboBox::annoncerChoix);
+}
+
+// The open list's current and selected entry is the chosen one, closed too, as it is once the list opens: a screen
+// reader finds the chosen entry there, selected and focused, whichever way it was chosen.
+void TComboBox::marquerLeChoix(int entree) {
+    QItemSelectionModel* selection = view()->selectionModel();
+    const QModelIndex choisie = model()->index(entree, modelColumn(), rootModelIndex());
+    if (choisie.isValid()) {
+        selection->setCurrentIndex(choisie, QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection->clear();
+    }
 }
 
 // The closed list's new entry, chosen by an arrow or typed letters, is read out as the entry the keyboard is on, as

@@ -31,6 +31,7 @@ private:
     int chercher(const QString& texte, int courante);
     void garderLeChoixAuxAjouts();
     void choisirVoisine(int pas);
+    void marquerLeChoix(int entree);
     void annoncerChoix(int entree);
 
     QMetaObject::Connection m_avantAjout;
