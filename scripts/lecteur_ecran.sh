@@ -147,8 +147,21 @@ from orca import debug
 if debug.debugFile:
     debug.debugFile.reconfigure(line_buffering=True)
 FIN
-orca --user-prefs "$dossier/orca" --debug-file "$COMMANDE_ORCA_JOURNAL" --disable braille,braille-monitor,key-echo \
-    >"$dossier/orca-sortie.log" 2>&1 &
+# Orca refuses to start while another process of the same user is named orca, whatever session it belongs to: a run
+# beside this one on the machine, with buses of its own, would stop it. Orca asks pgrep; the pgrep it finds here
+# answers for the processes on this run's session bus alone.
+mkdir -p "$dossier/bin"
+cat >"$dossier/bin/pgrep" <<FIN
+#!/usr/bin/env bash
+for pid in \$($(command -v pgrep) "\$@"); do
+    if tr '\\0' '\\n' <"/proc/\$pid/environ" 2>/dev/null | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"; then
+        echo "\$pid"
+    fi
+done
+FIN
+chmod +x "$dossier/bin/pgrep"
+PATH="$dossier/bin:$PATH" orca --user-prefs "$dossier/orca" --debug-file "$COMMANDE_ORCA_JOURNAL" \
+    --disable braille,braille-monitor,key-echo >"$dossier/orca-sortie.log" 2>&1 &
 pids+=($!)
 if [ "$langue" = fr ]; then annonce="Lecteur d’écran activé."; else annonce="Screen reader on."; fi
 attendre_ou_arreter "Orca" grep -qsF "SPEECH OUTPUT: '$annonce'" "$COMMANDE_ORCA_JOURNAL"

@@ -2,7 +2,8 @@
 
 // What the screen reader says, read from its debug log as it writes it: Orca, which scripts/lecteur_ecran.sh starts
 // beside the desktop and whose log it names in COMMANDE_ORCA_JOURNAL, writes a line "SPEECH OUTPUT: '…'" for every
-// utterance, whatever becomes of the sound.
+// utterance, whatever becomes of the sound, and a line "EVENT MANAGER: focus: for …" for every focus event it
+// receives, each line after the time of day it wrote it.
 
 #include <QEventLoop>
 #include <QFile>
@@ -52,14 +53,40 @@ public:
         return attendreSansPause([&] { return chercher(parties); }, 10000);
     }
 
+    // By Orca's clock, the time from the last focus event it had received before the utterance that held the last
+    // part heard, to that utterance: what presenting the control that took the focus cost it. -1 when none came.
+    [[nodiscard]] qint64 delaiDepuisLeFocus() const { return m_dernierDelai; }
+
+    // Waits, as attendre() does, for an utterance that is this text and nothing else.
+    [[nodiscard]] bool attendreExactement(const QString& parole) {
+        return attendreSansPause(
+            [&] {
+                lire();
+                const qsizetype ici = m_paroles.indexOf(parole);
+                if (ici >= 0) {
+                    utiliser(ici);
+                }
+                return ici >= 0;
+            },
+            10000);
+    }
+
     // Forgets what was said until now: what comes next is what a key pressed from now on made it say.
     void oublier() {
         lire();
         m_paroles.clear();
+        m_delais.clear();
+        m_depuisOubli.clear();
     }
 
     // What was said since the last part heard, one utterance per line.
     [[nodiscard]] QString dit() const { return m_paroles.join(QLatin1Char('\n')); }
+
+    // How many times a text was said since the last oublier(), heard or not, within utterances or across them.
+    [[nodiscard]] qsizetype fois(const QString& texte) {
+        lire();
+        return m_depuisOubli.join(QLatin1Char('\n')).count(texte);
+    }
 
 private:
     bool chercher(const QStringList& parties) {
@@ -80,8 +107,28 @@ private:
                 return false;
             }
         }
-        m_paroles.remove(0, utterance + 1);
+        utiliser(utterance);
         return true;
+    }
+
+    // The utterances up to this one used up.
+    void utiliser(qsizetype utterance) {
+        m_dernierDelai = m_delais[utterance];
+        m_paroles.remove(0, utterance + 1);
+        m_delais.remove(0, utterance + 1);
+    }
+
+    // The time of day a line was written, in ms; -1 for a line that does not begin with one.
+    static qint64 instant(const QString& ligne) {
+        static const QRegularExpression heure(QStringLiteral("^(\\d\\d):(\\d\\d):(\\d\\d)\\.(\\d{3})\\d* - "));
+        const QRegularExpressionMatch trouve = heure.match(ligne);
+        if (!trouve.hasMatch()) {
+            return -1;
+        }
+        return ((trouve.captured(1).toLongLong() * 60 + trouve.captured(2).toLongLong()) * 60 +
+                trouve.captured(3).toLongLong()) *
+                   1000 +
+               trouve.captured(4).toLongLong();
     }
 
     // The utterances of the lines written since the last reading; a line not yet finished is left for the next.
@@ -92,10 +139,17 @@ private:
         if (fin < 0) {
             return;
         }
-        for (const QByteArray& ligne : m_reste.left(fin).split('\n')) {
-            const QRegularExpressionMatch trouve = parole.match(QString::fromUtf8(ligne).trimmed());
+        for (const QByteArray& octets : m_reste.left(fin).split('\n')) {
+            const QString ligne = QString::fromUtf8(octets).trimmed();
+            if (ligne.contains(QLatin1String(" - EVENT MANAGER: focus: for "))) {
+                m_focus = instant(ligne);
+                continue;
+            }
+            const QRegularExpressionMatch trouve = parole.match(ligne);
             if (trouve.hasMatch()) {
                 m_paroles << trouve.captured(1);
+                m_delais << (m_focus >= 0 ? instant(ligne) - m_focus : -1);
+                m_depuisOubli << m_paroles.last();
             }
         }
         m_reste.remove(0, fin + 1);
@@ -104,6 +158,10 @@ private:
     QFile m_fichier;
     QByteArray m_reste; // the start of a line still being written
     QStringList m_paroles;
+    QList<qint64> m_delais;    // for each utterance, ms since the focus event received before it
+    QStringList m_depuisOubli; // all that was said since the last oublier()
+    qint64 m_focus = -1;       // when the last focus event was received
+    qint64 m_dernierDelai = -1;
 };
 
 } // namespace outils

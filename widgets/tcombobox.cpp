@@ -74,6 +74,9 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
 // The open list's current and selected entry is the chosen one, closed too, as it is once the list opens: a screen
 // reader finds the chosen entry there, selected and focused, whichever way it was chosen.
 void TComboBox::marquerLeChoix(int entree) {
+    if (m_ajoutEnCours) {
+        return; // the first entry QComboBox chooses for a moment, which a reader would hear of, hidden list or not
+    }
     QItemSelectionModel* selection = view()->selectionModel();
     const QModelIndex choisie = model()->index(entree, modelColumn(), rootModelIndex());
     if (choisie.isValid()) {
@@ -84,11 +87,21 @@ void TComboBox::marquerLeChoix(int entree) {
 }
 
 // The closed list's new entry, chosen by an arrow or typed letters, is read out as the entry the keyboard is on, as
-// the open list's are: a screen reader says nothing of a drop-down list's new value alone.
+// the open list's are: a screen reader says nothing of a drop-down list's new value alone. Not the entry chosen in the
+// open list as it closes, which the reader heard as the keyboard reached it: the list, which has the keyboard back,
+// is then read with its new entry.
 void TComboBox::annoncerChoix(int entree) {
-    if (hasFocus() && !view()->isVisible()) {
+    if (hasFocus() && !view()->isVisible() && !m_vientDeFermer) {
         accessibilite::annoncerElement(view(), model()->index(entree, modelColumn(), rootModelIndex()));
     }
+}
+
+// The open list closes before QComboBox takes the entry chosen there, in the same event.
+void TComboBox::hidePopup() {
+    m_vientDeFermer = true;
+    QComboBox::hidePopup();
+    QMetaObject::invokeMethod(
+        this, [this] { m_vientDeFermer = false; }, Qt::QueuedConnection);
 }
 
 void TComboBox::setModel(QAbstractItemModel* modele) {
@@ -100,9 +113,12 @@ void TComboBox::setModel(QAbstractItemModel* modele) {
 void TComboBox::garderLeChoixAuxAjouts() {
     disconnect(m_avantAjout);
     disconnect(m_apresAjout);
-    m_avantAjout = connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this,
-                           [this] { m_choixAvantAjout = currentIndex(); });
+    m_avantAjout = connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        m_choixAvantAjout = currentIndex();
+        m_ajoutEnCours = true;
+    });
     m_apresAjout = connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        m_ajoutEnCours = false;
         if (m_choixAvantAjout < 0 && currentIndex() >= 0) {
             setCurrentIndex(-1);
         }

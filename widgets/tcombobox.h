@@ -20,6 +20,7 @@ public:
     // Shows the entries of another model (the removal list, a view of the order). Entries added to a list that had
     // none leave it with none chosen, as entries added to any list leave its choice.
     void setModel(QAbstractItemModel* modele) override;
+    void hidePopup() override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -37,6 +38,8 @@ private:
     QMetaObject::Connection m_avantAjout;
     QMetaObject::Connection m_apresAjout;
     int m_choixAvantAjout = -1;
+    bool m_ajoutEnCours = false;  // between the model's announcement of new entries and their arrival
+    bool m_vientDeFermer = false; // the open list has just closed, within the event that closed it
     QString m_recherche;
     QElapsedTimer m_derniereFrappe;
 };
