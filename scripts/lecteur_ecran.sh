@@ -136,6 +136,10 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$dossier/parole" --comm
 pids+=($!)
 attendre_ou_arreter "speech-dispatcher" test -S "$dossier/parole.sock"
 export SPEECHD_ADDRESS="unix_socket:$dossier/parole.sock"
+if [ "$langue" = fr ] && ! spd-say -o espeak-ng -L 2>/dev/null | grep -q '[[:space:]]fr-FR[[:space:]]'; then
+    echo "lecteur_ecran: espeak-ng n'a pas de voix française (paquets speech-dispatcher-espeak-ng, espeak-ng-data ?)" >&2
+    exit 1
+fi
 
 # Orca, with settings of its own (none of the user's), its debug log kept here; ready once it has announced itself.
 # Orca writes that log through a buffer of its own that it never empties while it runs; its customisation file (read

@@ -22,6 +22,9 @@ paquets=(
     # The screen reader that the keyboard walk runs under (scripts/lecteur_ecran.sh): Orca, speech-dispatcher for its
     # speech (sent nowhere), the accessibility bus's launcher and registry, a D-Bus session bus and dbus-send.
     orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin
+    # The same walk on a French desktop: the locales' sources, from which the script makes fr_FR.UTF-8 when the system
+    # has not generated it, and espeak-ng's French voice for speech-dispatcher.
+    locales speech-dispatcher-espeak-ng espeak-ng-data
     # xtrace counts the round trips to the X server at start-up (scripts/allers_retours.sh).
     xtrace
     # desktop-file-validate checks the menu entry.
