@@ -1,16 +1,20 @@
 // What a screen reader finds in every window: its caption, minimised too, a name for every control, the texts of the
 // grid's cells under their columns' headers and of the removal list's entries, the fields and the list tied to their
-// labels, the question as a modal alert, and where the keyboard is.
+// labels, a field's text whole in one run of formatting, the list's chosen entry, the question as a modal alert, where
+// the keyboard is and which cells show.
 
 #include "outilscommande.h"
 
 #include "commande.h"
+#include "confirmation.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -354,6 +358,158 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(liste());
         QTEST(accessible->text(QAccessible::Value), "choisie");
         QCOMPARE(accessible->text(QAccessible::Name), QString("Selectionnez le film que vous souhaitez supprimer : "));
+        // Read as a screen reader reads a drop-down list's choice: its text, and its open list's selected entry, on
+        // which the list's keyboard is, open or closed.
+        QAccessibleTextInterface* texte = accessible->textInterface();
+        QVERIFY(texte);
+        QTEST(texte->text(0, texte->characterCount()), "choisie");
+        QStringList choisies;
+        QStringList focalisees;
+        QAccessibleInterface* vue = QAccessible::queryAccessibleInterface(liste()->view());
+        for (int i = 0; i < vue->childCount(); ++i) {
+            const QAccessible::State etat = vue->child(i)->state();
+            if (etat.selected) {
+                choisies << vue->child(i)->text(QAccessible::Name);
+            }
+            if (etat.focused) {
+                focalisees << vue->child(i)->text(QAccessible::Name);
+            }
+        }
+        QCOMPARE(choisies, QStringList{entree->text(QAccessible::Name)});
+        QCOMPARE(focalisees, choisies);
+    }
+
+    // Entries added to a list with none chosen leave none chosen, and none marked in the open list: a screen reader
+    // hears of no entry chosen for a moment, the removal window hidden or not. Taking the chosen entry away leaves
+    // none marked either.
+    void aucuneEntreeMarqueeSansChoix() {
+        const Annonces annonces;
+        QVERIFY(atteindre(Uinsertion));
+        inserer("Alien", "2", "9,90");
+        inserer("Heat", "1", "5");
+        QCOMPARE(liste()->currentIndex(), -1);
+        QVERIFY(liste()->view()->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(annonces.de(QAccessible::SelectionAdd, liste()->view()).size(), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(liste())->textInterface()->characterCount(), 0);
+
+        liste()->setCurrentIndex(1);
+        QCOMPARE(liste()->view()->selectionModel()->selectedIndexes().size(), 1);
+        confirmation::repondreAuProchain([](const QString&) { return true; });
+        QVERIFY(atteindre(Usuppression));
+        supprimer();
+        QCOMPARE(liste()->currentIndex(), -1);
+        QVERIFY(liste()->view()->selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY(!liste()->view()->currentIndex().isValid());
+    }
+
+    // An entry field's text is one run of formatting, whatever its length, and reads whole: a screen reader asks
+    // for the runs one at a time before it reads a field, and reads the text run by run.
+    void champUneSeulePlage_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("vide") << QString();
+        QTest::newRow("un chiffre") << "2";
+        QTest::newRow("prix, zéro final") << "12,50";
+        QTest::newRow("accents et apostrophe") << "L'Été meurtrier";
+        QTest::newRow("un million de caractères") << QString(1'000'000, QLatin1Char('L'));
+    }
+    void champUneSeulePlage() {
+        QFETCH(QString, texte);
+        QVERIFY(atteindre(Uinsertion));
+        auto* champ = controle<QLineEdit>(Uinsertion, "zs_quantite");
+        champ->setText(texte);
+        champ->selectAll();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(champ);
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QCOMPARE(accessible->text(QAccessible::Name), QString("Quantité à commander :"));
+        QAccessibleTextInterface* lecture = accessible->textInterface();
+        QVERIFY(lecture);
+        const int n = int(texte.size());
+        QCOMPARE(lecture->characterCount(), n);
+        for (const int offset : {0, n / 2, std::max(0, n - 1)}) {
+            int debut = -1;
+            int fin = -1;
+            QCOMPARE(lecture->attributes(offset, &debut, &fin), QString());
+            QCOMPARE(debut, 0);
+            QCOMPARE(fin, n);
+        }
+        QVERIFY(lecture->text(0, n) == texte);
+        QCOMPARE(lecture->selectionCount(), n > 0 ? 1 : 0);
+        int debut = -1;
+        int fin = -1;
+        lecture->selection(0, &debut, &fin);
+        QVERIFY(lecture->text(debut, fin) == texte);
+        QVERIFY(accessible->text(QAccessible::Value) == texte);
+        QVERIFY(accessible->state().editable);
+    }
+
+    // Where the keyboard is and what shows, as the grid tells it: its current cell focused only while the grid has
+    // the keyboard; a cell shows only where the grid's viewport shows it, frame and scroll bars excluded, and a cell
+    // out of view stands where it is, outside the grid.
+    void etatsDesCellules() {
+        QVERIFY(atteindre(Uinsertion));
+        for (int i = 0; i < 12; ++i) {
+            inserer("Film " + QString::number(i), "1", "2");
+        }
+        QVERIFY(atteindre(Uaccueil));
+        grille()->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(nomFocus(), QString("montableau"));
+        grille()->setCelluleCourante(4, 12); // the last row and column: the view scrolls to them
+        QAccessibleInterface* tableau = QAccessible::queryAccessibleInterface(grille());
+        QAccessibleTableInterface* table = tableau->tableInterface();
+        QVERIFY(table->cellAt(12, 4)->state().focused);
+        QCOMPARE(tableau->focusChild(), table->cellAt(12, 4));
+
+        const QRect vue(grille()->viewport()->mapToGlobal(QPoint(0, 0)), grille()->viewport()->size());
+        int cachees = 0;
+        int montrees = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int col = 0; col < table->columnCount(); ++col) {
+                QAccessibleInterface* cellule = table->cellAt(row, col);
+                const QRect ici = cellule->rect();
+                QCOMPARE(ici.size(), QSize(TStringGrid::LargeurColonne, TStringGrid::HauteurRangee));
+                const bool montree = !cellule->state().offscreen && !cellule->state().invisible;
+                QVERIFY2(montree == ici.intersects(vue),
+                         qPrintable(QStringLiteral("cellule (%1, %2)").arg(row).arg(col)));
+                (montree ? montrees : cachees) += 1;
+                if (row != 12 || col != 4) {
+                    QVERIFY(!cellule->state().focused);
+                }
+            }
+        }
+        QVERIFY(montrees > 0 && cachees > 0);
+        // The rows scrolled above the view, the one just above it among them, stand above it and do not show.
+        const int premiere = grille()->rowAt(0);
+        QVERIFY(premiere > 1);
+        for (const int row : {0, premiere - 1}) {
+            QAccessibleInterface* cellule = table->cellAt(row, 4);
+            QVERIFY(cellule->state().offscreen);
+            QVERIFY(cellule->rect().top() < vue.top());
+        }
+
+        // The keyboard on a button: no cell has it, the grid no longer names one.
+        controle(Uaccueil, "bt_inserer")->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(nomFocus(), QString("bt_inserer"));
+        QVERIFY(!table->cellAt(12, 4)->state().focused);
+        QVERIFY(table->cellAt(12, 4)->state().selected);
+        QCOMPARE(tableau->focusChild(), nullptr);
+        QVERIFY(!tableau->state().focused);
+    }
+
+    // The question's panel of buttons is not the focus beside its OK button.
+    void panneauDeLaQuestionSansFocus() {
+        QVERIFY(atteindre(Usuppression));
+        const auto boite = confirmation::creerBoite("Voulez vous vraiment supprimer l element : Alien - 2 ?");
+        boite->show();
+        QVERIFY(QTest::qWaitForWindowActive(boite.get()));
+        auto* ok = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(ok && ok->text() == QLatin1String("OK"));
+        QVERIFY(QAccessible::queryAccessibleInterface(ok)->state().focused);
+        auto* panneau = boite->findChild<QDialogButtonBox*>();
+        QVERIFY(panneau);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(panneau);
+        QCOMPARE(accessible->role(), QAccessible::Grouping);
+        QVERIFY(!accessible->state().focused);
+        boite->close();
     }
 
     // The question is a modal alert named by its caption, whose texts hold the whole question once, however much of it
