@@ -136,7 +136,7 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$dossier/parole" --comm
 pids+=($!)
 attendre_ou_arreter "speech-dispatcher" test -S "$dossier/parole.sock"
 export SPEECHD_ADDRESS="unix_socket:$dossier/parole.sock"
-if [ "$langue" = fr ] && ! spd-say -o espeak-ng -L 2>/dev/null | grep -q '[[:space:]]fr-FR[[:space:]]'; then
+if [ "$langue" = fr ] && ! grep -q '[[:space:]]fr-FR[[:space:]]' <<<"$(spd-say -o espeak-ng -L 2>/dev/null || true)"; then
     echo "lecteur_ecran: espeak-ng n'a pas de voix française (paquets speech-dispatcher-espeak-ng, espeak-ng-data ?)" >&2
     exit 1
 fi
