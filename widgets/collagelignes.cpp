@@ -33,6 +33,11 @@ std::unique_ptr<QProgressDialog> ouvrirDialogue(int lignes, QWidget* fenetre) {
     return dialogue;
 }
 
+// Annuler, Esc or the close box: Esc only rejects the dialog, which hides.
+bool annuleePar(const QProgressDialog& dialogue) {
+    return dialogue.wasCanceled() || !dialogue.isVisible();
+}
+
 } // namespace
 
 Reglages& reglages() {
@@ -59,13 +64,14 @@ bool inserer(Commande& commande, std::span<const LigneCommande> lignes, QWidget*
             dialogue = ouvrirDialogue(static_cast<int>(lignes.size()), fenetre);
             if (Action action = std::exchange(actionPreparee(), {})) {
                 action(*dialogue);
+                annule = annuleePar(*dialogue);
             }
         }
-        if (dialogue) {
+        if (dialogue && !annule) {
             dialogue->setValue(static_cast<int>(faites));
             QCoreApplication::processEvents(); // the dialog is modal: only it takes the user's input
-            annule = dialogue->wasCanceled();
-        } else {
+            annule = annuleePar(*dialogue);
+        } else if (!dialogue) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     }
