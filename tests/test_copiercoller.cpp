@@ -11,6 +11,7 @@
 #include "commande.h"
 #include "menugrille.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QImage>
@@ -47,15 +48,19 @@ struct Etat {
 };
 
 // Opens the grid's context menu as asked (a key, or the right button on a cell) and presses keys in it once open.
-// Returns the entries it showed, as "text|first shortcut", or nothing when no menu opened.
+// Returns the entries it showed, as "text|first shortcut|name a screen reader reads", or nothing when no menu opened.
 QStringList parLeMenu(int ouverture, const QList<Qt::Key>& touches) {
     QStringList entrees;
     const QuandOuvert guet(QuandOuvert::Menu, [&](QWidget* fenetre) {
         auto* menu = static_cast<QMenu*>(fenetre);
-        for (const QAction* action : menu->actions()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; i < menu->actions().size(); ++i) {
+            const QAction* action = menu->actions()[i];
+            QAccessibleInterface* entree = accessible ? accessible->child(i) : nullptr;
             entrees << (action->isSeparator() ? QString("-")
                                               : QString(action->text()).remove('&') + '|' +
-                                                    action->shortcut().toString(QKeySequence::NativeText));
+                                                    action->shortcut().toString(QKeySequence::NativeText) + '|' +
+                                                    (entree ? entree->text(QAccessible::Name) : QString("?")));
         }
         for (const Qt::Key touche : touches) {
             QTest::keyClick(menu, touche);
@@ -163,8 +168,9 @@ private slots:
         touches << Qt::Key_Return;
 
         const QStringList entrees = parLeMenu(ouverture, touches);
-        QCOMPARE(entrees, (QStringList{"Copier|Ctrl+C", "Copier toute la commande|", "Coller des lignes|Ctrl+V", "-",
-                                       "Imprimer…|Ctrl+P", "Aperçu avant impression…|"}));
+        QCOMPARE(entrees, (QStringList{"Copier|Ctrl+C|Copier", "Copier toute la commande||Copier toute la commande",
+                                       "Coller des lignes|Ctrl+V|Coller des lignes", "-", "Imprimer…|Ctrl+P|Imprimer…",
+                                       "Aperçu avant impression…||Aperçu avant impression…"}));
         QCOMPARE(nomFocus(), QString("montableau"));
         QCOMPARE(QPoint(grille()->Col(), grille()->Row()), QPoint(0, 1));
         const QString copie = presse();
