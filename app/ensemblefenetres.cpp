@@ -30,7 +30,7 @@ EnsembleFenetres::EnsembleFenetres(TApplication& application)
     creer(Uinsertion);
     creer(Usuppression);
     QApplication::setFont(policeDuBureau);
-    Uaccueil->afficher(*m_commande);
+    Uaccueil->setCommande(*m_commande);
     Usuppression->ComboBox1()->setModel(m_commande->modeleListe());
     // The windows shown later get ready while the user looks at the first one: the home window first, SUIVANT's.
     new PreparationFenetres(Ubienvenue, {Uaccueil, Uinsertion, Usuppression}, this);

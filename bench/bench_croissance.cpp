@@ -99,7 +99,7 @@ public:
     // The windows show this order from now on.
     static void montrer(Commande& commande) {
         if (&Uaccueil->commande() != &commande) {
-            Uaccueil->afficher(commande);
+            Uaccueil->setCommande(commande);
             Usuppression->ComboBox1()->setModel(commande.modeleListe());
             QCoreApplication::processEvents();
         }

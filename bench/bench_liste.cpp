@@ -71,7 +71,7 @@ void remplir(Commande& commande, int lignes) {
 // The windows show this order from now on.
 void montrer(Commande& commande) {
     if (&Uaccueil->commande() != &commande) {
-        Uaccueil->afficher(commande);
+        Uaccueil->setCommande(commande);
         liste()->setModel(commande.modeleListe());
         QCoreApplication::processEvents();
     }

@@ -1,11 +1,14 @@
 // Cost of InsererLigne at several sizes and of SupprimerLigne at the top, middle and bottom of a large order, each
 // batch checked to have inserted or removed every line (a run that did not fails the benchmark). Every case is
 // repeated, the repetitions of all cases run in a random order, so that a change in the machine's load falls on all.
-// The last line printed is the ratio of the insertion cost at 100,000 lines to that at 1,000 lines, the median of
-// the repetitions' ratios, whose spread is printed, with its bound (RapportMaximal); the benchmark fails when the ratio
-// is over it.
+// Also the upkeep of the order's total as lines come and go, as the order's model keeps it: the line that leaves read
+// from the table and taken out of the total, a line put in added to it, at 1,000 and at 100,000 lines, each batch
+// checked to leave the total as it found it. The last lines printed are the ratios of the insertion cost and of the
+// total's upkeep at 100,000 lines to those at 1,000 lines, the median of the repetitions' ratios, whose spread is
+// printed, with their bound (RapportMaximal); the benchmark fails when a ratio is over it.
 
 #include "bornes.h"
+#include "montant.h"
 #include "tableaucommande.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +92,32 @@ void BM_SupprimerLigne(benchmark::State& state) {
 }
 BENCHMARK(BM_SupprimerLigne)->Name("SupprimerLigne/100000/haut-milieu-bas")->Arg(0)->Arg(1)->Arg(2);
 
+// Each timed iteration takes a batch of lines out of the total, read from rows spread over the whole table as a
+// removal anywhere would read them, and puts as many in; the total must come back to what it was.
+void BM_TotalCommande(benchmark::State& state) {
+    const int lignes = static_cast<int>(state.range(0));
+    const TTableauCommande t = tableauDe(lignes);
+    TotalCommande total;
+    for (int row = 1; row < t.RowCount(); ++row) {
+        total.ajouter(t.Ligne(row));
+    }
+    const TotalCommande avant = total;
+    const int pas = std::max(1, lignes / lot);
+    for (auto _ : state) {
+        for (int i = 0; i < lot; ++i) {
+            const LigneCommande sortante = t.Ligne(1 + (i * pas) % lignes);
+            total.retirer(sortante);
+            total.ajouter(sortante);
+        }
+        if (!(total == avant)) {
+            state.SkipWithError("the total did not come back to what it was");
+            break;
+        }
+    }
+    benchmark::DoNotOptimize(total);
+}
+BENCHMARK(BM_TotalCommande)->Name("TotalCommande")->Arg(1000)->Arg(100000);
+
 constexpr int Repetitions = 7;
 constexpr const char* TempsParRepetition = "0.2"; // seconds timed, at least, in each repetition of a case
 
@@ -140,19 +169,24 @@ int main(int argc, char** argv) {
         std::printf("a batch did not insert or remove all its lines\n");
         return 2;
     }
-    std::vector<double> rapports;
-    for (const auto& [repetition, petit] : rapport.temps["InsererLigne/1000"]) {
-        const auto& grands = rapport.temps["InsererLigne/100000"];
-        if (const auto grand = grands.find(repetition); grand != grands.end() && petit > 0) {
-            rapports.push_back(grand->second / petit);
+    bool tenu = true;
+    for (const auto& [cas, figure] : {std::pair{"InsererLigne", "order table insert"},
+                                      std::pair{"TotalCommande", "order total upkeep"}}) {
+        std::vector<double> rapports;
+        const auto& petits = rapport.temps[std::string(cas) + "/1000"];
+        const auto& grands = rapport.temps[std::string(cas) + "/100000"];
+        for (const auto& [repetition, petit] : petits) {
+            if (const auto grand = grands.find(repetition); grand != grands.end() && petit > 0) {
+                rapports.push_back(grand->second / petit);
+            }
         }
+        const std::string nom = std::string(figure) + " cost ratio 100000/1000";
+        if (rapports.empty()) {
+            std::printf("%s: unmeasured\n", nom.c_str());
+            return 2;
+        }
+        bornes::etendue(std::string(figure) + ", ratio 100000/1000 of a repetition", rapports, 2);
+        tenu = bornes::auPlus(nom, bornes::mediane(rapports), RapportMaximal, 2) && tenu;
     }
-    if (rapports.empty()) {
-        std::printf("order table insert cost ratio 100000/1000: unmeasured\n");
-        return 2;
-    }
-    bornes::etendue("order table insert, ratio 100000/1000 of a repetition", rapports, 2);
-    return bornes::auPlus("order table insert cost ratio 100000/1000", bornes::mediane(rapports), RapportMaximal, 2)
-               ? 0
-               : 1;
+    return tenu ? 0 : 1;
 }

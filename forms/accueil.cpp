@@ -2,6 +2,7 @@
 #include "gestionnaire.h"
 #include "ui_accueil.h"
 
+#include "affichagetotal.h"
 #include "collage.h"
 #include "collagelignes.h"
 #include "commande.h"
@@ -21,6 +22,7 @@ TUaccueil* Uaccueil = nullptr;
 
 TUaccueil::TUaccueil(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TUaccueil>()) {
     ui->setupUi(this);
+    m_total = new AffichageTotal(ui->za_total);
     construire();
     gestionnaire::connecterClic(ui->bt_quitter, this, &TUaccueil::bt_quitterClick);
     gestionnaire::connecterClic(ui->bt_inserer, this, &TUaccueil::bt_insererClick);
@@ -80,9 +82,10 @@ TStringGrid* TUaccueil::montableau() const {
     return ui->montableau;
 }
 
-void TUaccueil::afficher(Commande& commande) {
+void TUaccueil::setCommande(Commande& commande) {
     m_commande = &commande;
     ui->montableau->setModele(commande.modeleTableau());
+    m_total->suivre(commande.modeleTableau());
 }
 
 Commande& TUaccueil::commande() const {

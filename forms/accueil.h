@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AffichageTotal;
 class Commande;
 class TStringGrid;
 
@@ -11,8 +12,9 @@ namespace Ui {
 class TUaccueil;
 }
 
-// The home window: the order grid under its title, REMPLIR, SUPPRIMER and QUITTER. The grid writes its header
-// row each time it gains the focus from elsewhere in the window. Rows pasted into the grid become order lines.
+// The home window: the order grid under its title, the order's total under the grid, REMPLIR, SUPPRIMER and QUITTER.
+// The grid writes its header row each time it gains the focus from elsewhere in the window. Rows pasted into the grid
+// become order lines.
 class TUaccueil : public TForm {
     Q_OBJECT
 
@@ -30,13 +32,14 @@ public:
     // The order grid, which shows the order table.
     [[nodiscard]] TStringGrid* montableau() const;
 
-    // The order the grid shows; the entry and removal windows change the order through it.
-    void afficher(Commande& commande);
+    // The order the grid and the total show; the entry and removal windows change the order through it.
+    void setCommande(Commande& commande);
     [[nodiscard]] Commande& commande() const;
 
 private:
     std::unique_ptr<Ui::TUaccueil> ui;
     Commande* m_commande = nullptr;
+    AffichageTotal* m_total;
 };
 
 extern TUaccueil* Uaccueil;

@@ -47,8 +47,7 @@ QVariant ModeleListe::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         if (index.row() != m_entreeLue) {
-            m_texteLu = QString::fromStdString(
-                DebutLibelle(m_tableau.tableau(), rangeeDEntree(index.row()), std::string::npos));
+            m_texteLu = QString::fromStdString(LibelleLigne(m_tableau.tableau().Ligne(rangeeDEntree(index.row()))));
             m_entreeLue = index.row();
         }
         return m_texteLu;

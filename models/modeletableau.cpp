@@ -44,6 +44,10 @@ QVariant ModeleTableau::headerData(int section, Qt::Orientation orientation, int
     if (orientation == Qt::Vertical) {
         return QString();
     }
+    // The fifth column has no header text; a screen reader still names it, so that a move into it is heard.
+    if (section == TTableauCommande::ColCount - 1) {
+        return QStringLiteral("Colonne 5");
+    }
     const std::string_view texte = TTableauCommande::TexteEntete(section);
     return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
 }

@@ -42,8 +42,8 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // What each column holds, for screen readers ("Nom du film", ...: the texts of the header row); rows have no
-    // name, the header row being an ordinary row.
+    // What each column holds, for screen readers ("Nom du film", ...: the texts of the header row, and "Colonne 5"
+    // for the fifth, which has none); rows have no name, the header row being an ordinary row.
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
                                       int role = Qt::DisplayRole) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;

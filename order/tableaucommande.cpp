@@ -12,8 +12,8 @@ const std::string& TTableauCommande::Cells(std::int32_t col, std::int32_t row) c
     if (col < 0 || row < 0) {
         return vide;
     }
-    if (dansFenetre(col, row)) {
-        return (*m_fenetre[static_cast<std::size_t>(row - 1)])[static_cast<std::size_t>(col)];
+    if (dansRangees(col, row)) {
+        return (*m_rangees[static_cast<std::size_t>(row - 1)])[static_cast<std::size_t>(col)];
     }
     const auto it = m_autres.find({row, col});
     return it == m_autres.end() ? vide : it->second;
@@ -23,8 +23,8 @@ void TTableauCommande::SetCells(std::int32_t col, std::int32_t row, std::string 
     if (col < 0 || row < 0) {
         return;
     }
-    if (dansFenetre(col, row)) {
-        (*m_fenetre[static_cast<std::size_t>(row - 1)])[static_cast<std::size_t>(col)] = std::move(texte);
+    if (dansRangees(col, row)) {
+        (*m_rangees[static_cast<std::size_t>(row - 1)])[static_cast<std::size_t>(col)] = std::move(texte);
     } else if (texte.empty()) {
         m_autres.erase({row, col}); // an empty text is the same as a cell never written
     } else {
@@ -32,7 +32,7 @@ void TTableauCommande::SetCells(std::int32_t col, std::int32_t row, std::string 
     }
 }
 
-void TTableauCommande::rangerHorsFenetre(std::int32_t row, Rangee&& rangee) {
+void TTableauCommande::rangerAPart(std::int32_t row, Rangee&& rangee) {
     for (std::int32_t c = 0; c < ColonnesMobiles; ++c) {
         auto& texte = rangee[static_cast<std::size_t>(c)];
         if (!texte.empty()) {
@@ -41,7 +41,7 @@ void TTableauCommande::rangerHorsFenetre(std::int32_t row, Rangee&& rangee) {
     }
 }
 
-TTableauCommande::Rangee TTableauCommande::sortirHorsFenetre(std::int32_t row) {
+TTableauCommande::Rangee TTableauCommande::reprendreDAPart(std::int32_t row) {
     Rangee rangee;
     for (std::int32_t c = 0; c < ColonnesMobiles; ++c) {
         if (auto noeud = m_autres.extract({row, c})) {
@@ -51,10 +51,10 @@ TTableauCommande::Rangee TTableauCommande::sortirHorsFenetre(std::int32_t row) {
     return rangee;
 }
 
-std::deque<std::unique_ptr<TTableauCommande::Rangee>> TTableauCommande::nouvelleFenetre() {
-    std::deque<std::unique_ptr<Rangee>> fenetre;
-    fenetre.push_back(std::make_unique<Rangee>());
-    return fenetre;
+std::deque<std::unique_ptr<TTableauCommande::Rangee>> TTableauCommande::nouvellesRangees() {
+    std::deque<std::unique_ptr<Rangee>> rangees;
+    rangees.push_back(std::make_unique<Rangee>());
+    return rangees;
 }
 
 void TTableauCommande::SetRowCount(std::int32_t n) {
@@ -62,14 +62,14 @@ void TTableauCommande::SetRowCount(std::int32_t n) {
     if (n == m_rowCount) {
         return;
     }
-    // The window always covers rows 1 to RowCount: growing pulls kept texts in, shrinking puts them aside.
+    // The moving rows are always rows 1 to RowCount: growing pulls kept texts in, shrinking puts them aside.
     while (m_rowCount < n) {
         ++m_rowCount;
-        m_fenetre.push_back(std::make_unique<Rangee>(sortirHorsFenetre(m_rowCount)));
+        m_rangees.push_back(std::make_unique<Rangee>(reprendreDAPart(m_rowCount)));
     }
     while (m_rowCount > n) {
-        rangerHorsFenetre(m_rowCount, std::move(*m_fenetre.back()));
-        m_fenetre.pop_back();
+        rangerAPart(m_rowCount, std::move(*m_rangees.back()));
+        m_rangees.pop_back();
         --m_rowCount;
     }
     m_row = std::min(m_row, m_rowCount - 1);
@@ -102,32 +102,29 @@ void TTableauCommande::InsererLigne(const LigneCommande& ligne) {
     for (std::int32_t c = 0; c < ColonnesMobiles; ++c) {
         m_autres.erase({m_rowCount, c});
     }
-    m_fenetre.push_front(std::make_unique<Rangee>(Rangee{ligne.nom, ligne.quantite, ligne.pu}));
+    m_rangees.push_front(std::make_unique<Rangee>(Rangee{ligne.nom, ligne.quantite, ligne.pu}));
 }
 
 void TTableauCommande::SupprimerLigne(std::int32_t row) {
     if (row < 0 || row >= m_rowCount || m_rowCount == 1) {
         return;
     }
-    const std::int32_t ancienCompte = m_rowCount;
     if (row == 0) {
         // The header row is an ordinary row: the first order line moves up into it.
         for (std::int32_t c = 0; c < ColonnesMobiles; ++c) {
-            SetCells(c, 0, (*m_fenetre.front())[static_cast<std::size_t>(c)]);
+            SetCells(c, 0, (*m_rangees.front())[static_cast<std::size_t>(c)]);
         }
         row = 1;
     }
-    // Rows below `row` move up by one; the old last shown row keeps its texts, now one beyond the new last row,
-    // and the row after it leaves the window unchanged.
-    rangerHorsFenetre(ancienCompte, std::move(*m_fenetre.back()));
-    m_fenetre.pop_back();
-    if (row < ancienCompte - 1) {
-        auto derniere = std::make_unique<Rangee>(*m_fenetre.back());
-        m_fenetre.erase(m_fenetre.begin() + (row - 1));
-        m_fenetre.push_back(std::move(derniere));
+    // Rows below `row` move up by one and the last shown row keeps its texts: its row goes, and a copy of the last
+    // shown row takes the place before the first hidden row.
+    const auto derniereMontree = static_cast<std::size_t>(m_rowCount - 2);
+    if (row < m_rowCount - 1) {
+        auto copie = std::make_unique<Rangee>(*m_rangees[derniereMontree]);
+        m_rangees.erase(m_rangees.begin() + (row - 1));
+        m_rangees.insert(m_rangees.begin() + static_cast<std::ptrdiff_t>(derniereMontree), std::move(copie));
     }
-    m_rowCount = ancienCompte - 1;
-    m_row = std::min(m_row, m_rowCount - 1);
+    SetRowCount(m_rowCount - 1);
 }
 
 LigneCommande TTableauCommande::Ligne(std::int32_t row) const {

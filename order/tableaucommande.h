@@ -54,16 +54,16 @@ private:
     using Rangee = std::array<std::string, ColonnesMobiles>;
     using Cle = std::pair<std::int32_t, std::int32_t>; // (row, column)
 
-    [[nodiscard]] bool dansFenetre(std::int32_t col, std::int32_t row) const {
+    [[nodiscard]] bool dansRangees(std::int32_t col, std::int32_t row) const {
         return col < ColonnesMobiles && row >= 1 && row <= m_rowCount;
     }
-    void rangerHorsFenetre(std::int32_t row, Rangee&& rangee);
-    [[nodiscard]] Rangee sortirHorsFenetre(std::int32_t row);
+    void rangerAPart(std::int32_t row, Rangee&& rangee);
+    [[nodiscard]] Rangee reprendreDAPart(std::int32_t row);
 
-    // Columns 0-2 of rows 1..RowCount (the shown order lines and the first hidden row): *m_fenetre[row - 1].
+    // Columns 0-2 of rows 1..RowCount (the shown order lines and the first hidden row): *m_rangees[row - 1].
     // Rows are held by pointer so that closing a gap in the middle moves pointers, not texts.
-    std::deque<std::unique_ptr<Rangee>> m_fenetre = nouvelleFenetre();
-    static std::deque<std::unique_ptr<Rangee>> nouvelleFenetre();
+    std::deque<std::unique_ptr<Rangee>> m_rangees = nouvellesRangees();
+    static std::deque<std::unique_ptr<Rangee>> nouvellesRangees();
     // Every other non-empty cell.
     std::map<Cle, std::string> m_autres;
     std::int32_t m_rowCount = 1;

@@ -53,7 +53,4 @@ public:
     // The windows given, the one the window manager stacks highest first; in the order given where the platform does
     // not tell its stacking, or for a window it does not stack.
     [[nodiscard]] virtual QList<QWidget*> duHautEnBas(QList<QWidget*> fenetres) const { return fenetres; }
-
-    // Whether the window manager keeps a window out of its taskbar when asked to.
-    [[nodiscard]] virtual bool barreDesTachesGeree() const { return false; }
 };

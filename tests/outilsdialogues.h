@@ -7,6 +7,7 @@
 #include "quandouvert.h"
 
 #include "boiteerreur.h"
+#include "boitequestion.h"
 #include "confirmation.h"
 
 #include <QAccessible>
@@ -27,7 +28,8 @@ struct Dialogue {
     QString titre;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QString texte;
-    QString description; // what a screen reader is given, however much of the text shows
+    QString lu;          // what a screen reader reads of the text (its label's name), however much of it shows
+    QString description; // the box's own description
     Qt::TextFormat format = Qt::AutoText;
     QStringList boutons; // captions from left to right
     QString focus;       // caption of the button that has the focus
@@ -39,9 +41,10 @@ inline Dialogue lireDialogue(const QMessageBox& boite) {
     Dialogue lu;
     lu.titre = boite.windowTitle();
     lu.icone = boite.icon();
-    if (const auto* etiquette = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    if (const QLabel* etiquette = BoiteQuestion::etiquetteDuTexte(boite)) {
         lu.texte = etiquette->text();
         lu.format = etiquette->textFormat();
+        lu.lu = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(etiquette))->text(QAccessible::Name);
     }
     auto boutons = boite.findChildren<QPushButton*>();
     std::sort(boutons.begin(), boutons.end(),

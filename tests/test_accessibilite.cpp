@@ -4,6 +4,8 @@
 
 #include "outilscommande.h"
 
+#include "commande.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleTableInterface>
@@ -122,7 +124,7 @@ private slots:
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<int>("controles");
         QTest::newRow("bienvenue") << "bienvenue" << 10;
-        QTest::newRow("accueil") << "accueil" << 6;
+        QTest::newRow("accueil") << "accueil" << 7;
         QTest::newRow("insertion") << "insertion" << 11;
         QTest::newRow("suppression") << "suppression" << 6;
     }
@@ -133,7 +135,8 @@ private slots:
         QAccessibleInterface* racine = QAccessible::queryAccessibleInterface(f);
         QVERIFY(racine);
         QVERIFY(!racine->text(QAccessible::Name).isEmpty());
-        f->setWindowState(Qt::WindowMinimized); // a minimised window is named by its icon name: its caption
+        QCOMPARE(racine->role(), QAccessible::Window); // a frame, whose title a screen reader reads
+        f->setWindowState(Qt::WindowMinimized);        // a minimised window is named by its icon name: its caption
         QCOMPARE(racine->text(QAccessible::Name), f->windowTitle());
         QStringList sansNom;
         int controles = 0;
@@ -168,15 +171,41 @@ private slots:
         QVERIFY2(textes.contains("Alien 2 9,90") && textes.contains("Heat 1 5"), qPrintable(textes.join(", ")));
     }
 
-    // The grid reads as a table whose columns are named by the header row's texts, whatever row 0 holds; its rows
-    // have no names, the header row being an ordinary row.
+    // An amount reads as any cell does; the total under the grid is a label read by its text, whose change a screen
+    // reader hears once per change of the order, once too for many lines put in together.
+    void montantsEtTotalLus() {
+        QVERIFY(atteindre(Uaccueil));
+        inserer("Alien", "2", "9,90");
+        QAccessibleInterface* tableau = QAccessible::queryAccessibleInterface(grille());
+        QCOMPARE(tableau->tableInterface()->cellAt(1, 3)->text(QAccessible::Name), QString("19,80\u00A0€"));
+        QLabel* total = controle<QLabel>(Uaccueil, "za_total");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(total);
+        QCOMPARE(accessible->role(), QAccessible::StaticText);
+        QTRY_COMPARE(accessible->text(QAccessible::Name), QString("Montant total à payer : 19,80\u00A0€"));
+
+        Annonces annonces;
+        inserer("Heat", "deux", "5");
+        QTRY_COMPARE(accessible->text(QAccessible::Name),
+                     QString("Montant total à payer : 19,80\u00A0€ (1 ligne sans montant)"));
+        QCOMPARE(annonces.de(QAccessible::NameChanged, total).size(), 1);
+        annonces.oublier();
+        const std::vector<LigneCommande> lignes(1000, LigneCommande{"Ran", "1", "0,10"});
+        Uaccueil->commande().InsererLignes(lignes);
+        Uaccueil->commande().InsererLignes(lignes);
+        QTRY_COMPARE(accessible->text(QAccessible::Name),
+                     QString("Montant total à payer : 219,80\u00A0€ (1 ligne sans montant)"));
+        QCOMPARE(annonces.de(QAccessible::NameChanged, total).size(), 1);
+    }
+
+    // The grid reads as a table whose columns are named by the header row's texts, whatever row 0 holds, the fifth,
+    // which has none, as "Colonne 5"; its rows have no names, the header row being an ordinary row.
     void entetesDesColonnes() {
         QVERIFY(atteindre(Uaccueil));
         inserer("Alien", "2", "9,90");
         grille()->SupprimerLigne(0); // the header row now holds the line
         QAccessibleInterface* tableau = QAccessible::queryAccessibleInterface(grille());
         QAccessibleTableInterface* table = tableau->tableInterface();
-        const QStringList attendus{"Nom du film", "Quantité", "Prix unitaire", "Total", ""};
+        const QStringList attendus{"Nom du film", "Quantité", "Prix unitaire", "Total", "Colonne 5"};
         QStringList descriptions;
         QStringList entetesDesCellules;
         for (int col = 0; col < table->columnCount(); ++col) {
@@ -327,15 +356,33 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), QString("Selectionnez le film que vous souhaitez supprimer : "));
     }
 
-    // The question is a modal alert named by its caption, the whole question its description.
+    // The question is a modal alert named by its caption, whose texts hold the whole question once, however much of it
+    // the box shows: a screen reader reading the alert and its labels says it once.
+    void questionAlerteModale_data() {
+        QTest::addColumn<QString>("film");
+        QTest::newRow("courte") << "Alien";
+        QTest::newRow("coupée") << QStringList(100'000, "Film").join(' ');
+    }
     void questionAlerteModale() {
-        const QString question = "Voulez vous vraiment supprimer l element : Alien - 2 ?";
+        QFETCH(QString, film);
+        const QString question = "Voulez vous vraiment supprimer l element : " + film + " - 2 ?";
         const auto boite = confirmation::creerBoite(question);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(boite.get());
         QCOMPARE(accessible->role(), QAccessible::AlertMessage);
         QVERIFY(accessible->state().modal);
         QCOMPARE(accessible->text(QAccessible::Name), QString("Avertissement"));
-        QCOMPARE(accessible->text(QAccessible::Description), question);
+        QStringList textes;
+        const std::function<void(QAccessibleInterface*)> lire = [&](QAccessibleInterface* noeud) {
+            textes << noeud->text(QAccessible::Name) << noeud->text(QAccessible::Description)
+                   << noeud->text(QAccessible::Value);
+            for (int i = 0; i < noeud->childCount(); ++i) {
+                lire(noeud->child(i));
+            }
+        };
+        lire(accessible);
+        QCOMPARE(textes.count(question), 1);
+        QVERIFY(std::none_of(textes.cbegin(), textes.cend(),
+                             [&](const QString& t) { return t != question && t.contains(" - 2 ?"); }));
     }
 
     // Where the keyboard is: a window active with no control focused is itself the focus (the control focused last

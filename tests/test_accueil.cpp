@@ -5,6 +5,7 @@
 
 #include "accueil.h"
 #include "bienvenue.h"
+#include "commande.h"
 #include "insertion.h"
 #include "tbitbtn.h"
 #include "tstringgrid.h"
@@ -20,12 +21,11 @@ bool enteteEcrite() {
            cellule(3, 0) == "Total" && cellule(4, 0).isEmpty();
 }
 
-// Puts an order line over the header, so that a later write of the header shows.
-void recouvrirEntete() {
-    TStringGrid* grille = Uaccueil->montableau();
-    grille->InsererLigne({"Alien", "2", "9,90"});
-    grille->SupprimerLigne(0);
-    QVERIFY(cellule(0, 0) == "Alien");
+// Puts an order line over the header, so that a later write of the header shows; says whether it did.
+[[nodiscard]] bool recouvrirEntete() {
+    Uaccueil->commande().InsererLigne({"Alien", "2", "9,90"});
+    Uaccueil->commande().SupprimerLigne(0);
+    return cellule(0, 0) == "Alien";
 }
 
 } // namespace
@@ -45,7 +45,7 @@ private slots:
     void reactivationNEcritPasEntete() {
         QVERIFY(outils::atteindre(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
-        recouvrirEntete();
+        QVERIFY(recouvrirEntete());
         QVERIFY(outils::activer(Ubienvenue));
         QVERIFY(outils::activer(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
@@ -105,7 +105,7 @@ private slots:
             bouton->setFocus(Qt::MouseFocusReason);
         }
         QTRY_COMPARE(outils::nomFocus(), depuis);
-        recouvrirEntete();
+        QVERIFY(recouvrirEntete());
 
         TStringGrid* grille = Uaccueil->montableau();
         if (touche == 0) {

@@ -56,7 +56,6 @@ private slots:
         QFETCH(bool, horizontale);
         const QRect stockee = outils::fenetreDuProgramme(fenetre).place;
         TForm* f = outils::fenetreParNom(fenetre);
-        QCOMPARE(f->dispositionStockee(), stockee);
         QVERIFY(outils::activer(f));
         // The manager's own account of the frame it draws, once settled, and Qt's.
         QCOMPARE(x11::cadreStable(f), stockee);

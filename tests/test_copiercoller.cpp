@@ -76,7 +76,9 @@ QStringList parLeMenu(int ouverture, const QList<Qt::Key>& touches) {
     } else {
         QTest::keyClick(g, Qt::Key(ouverture));
     }
-    QTest::qWaitFor([&] { return guet.ouvert() && !QApplication::activePopupWidget(); });
+    if (!QTest::qWaitFor([&] { return guet.ouvert() && !QApplication::activePopupWidget(); })) {
+        return {};
+    }
     return entrees;
 }
 

@@ -130,7 +130,7 @@ MenuOuvert parLeMenu(const QString& ouverture, const QStringList& touches) {
                             : x11::touches(Uaccueil, {ouverture});
     if (envoye && QTest::qWaitFor([&] { return menu.ouvert() && !QApplication::activePopupWidget(); }, 10000)) {
         QTest::qWait(300); // a second menu, if the key opened two, would be open by now
-        QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 100);
+        (void)QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 100);
     }
     if (QWidget* reste = QApplication::activePopupWidget()) {
         reste->close();

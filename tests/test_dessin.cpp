@@ -347,12 +347,12 @@ void TestDessin::boutonsNetsAFondTransparent() {
 
 void TestDessin::densiteIntermediaire() {
     // At 1.5 the twice-size drawing is brought down smoothly and still covers the picture's own size.
-    const QPixmap image = densite::pixmapPour(images::insertion, 1.5);
+    const QPixmap image = QPixmap::fromImage(densite::imagePour(images::insertion, 1.5));
     QCOMPARE(image.devicePixelRatio(), 1.5);
     QCOMPARE(image.size(), QSize(300, 300));
     QCOMPARE(image.deviceIndependentSize(), QSizeF(200, 200));
     // At 1 and below, the picture itself.
-    QCOMPARE(densite::pixmapPour(images::insertion, 1).toImage(), QImage(images::insertion));
+    QCOMPARE(densite::imagePour(images::insertion, 1), QImage(images::insertion));
 }
 
 COMMANDE_TEST_MAIN(TestDessin)

@@ -42,7 +42,7 @@ private slots:
         TForm* f = outils::fenetreParNom(fenetre);
         QVERIFY(x11::atteindre(f));
         const QRect normal = x11::cadreStable(f);
-        QCOMPARE(normal, f->dispositionStockee());
+        QCOMPARE(normal, outils::fenetreDuProgramme(fenetre).place);
         const QRect ecran = f->screen()->availableGeometry();
 
         x11::maximiser(f, true);

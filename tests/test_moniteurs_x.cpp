@@ -81,7 +81,7 @@ private slots:
         cliquer(Ubienvenue, "bt_suivant");
         QTRY_VERIFY(Uaccueil->isVisible());
         QTEST(x11::cadreStable(Uaccueil).topLeft(), "attendue");
-        QCOMPARE(x11::cadreStable(Uaccueil).size(), Uaccueil->dispositionStockee().size());
+        QCOMPARE(x11::cadreStable(Uaccueil).size(), outils::fenetreDuProgramme("accueil").place.size());
     }
 
     // The removal window on the right monitor: the question's frame centred on that monitor.

@@ -62,7 +62,8 @@ private:
                pas("Droite dans la grille", {"Right"}, Uaccueil, "montableau", {"Quantité"}) &&
                pas("Droite, autre colonne", {"Right"}, Uaccueil, "montableau", {"Prix unitaire column header"}) &&
                pas("Gauche, autre colonne", {"Left"}, Uaccueil, "montableau", {"Quantité column header"}) &&
-               pas("Gauche, première colonne", {"Left"}, Uaccueil, "montableau", {"Nom du film column header"}) &&
+               pas("Fin, cinquième colonne", {"End"}, Uaccueil, "montableau", {"Colonne 5 column header"}) &&
+               pas("Origine, première colonne", {"Home"}, Uaccueil, "montableau", {"Nom du film column header"}) &&
                pas("Tab hors de la grille", {"Tab"}, Uaccueil, "bt_inserer", {"REMPLIR", "push button"}) &&
                pas("Entree sur REMPLIR", {"Return"}, Uinsertion, "zs_nom",
                    {titre("insertion"), "Nom du film :", "text"});

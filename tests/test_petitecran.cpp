@@ -6,6 +6,29 @@
 
 #include <QScreen>
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Where each window's frame stands on each screen of the test, worked out by hand from its stored place: on 1280 x 720
+// the welcome and home windows are pulled up to the screen's bottom edge, the others fit where they are; on 1920 x 1080
+// at twice the density (960 x 540) every window is pulled left and up, the home window, taller than the screen, to
+// its top edge at the screen's height.
+struct PlaceAttendue {
+    const char* fenetre;
+    QSize ecran;
+    QPoint coin;
+};
+const PlaceAttendue placesAttendues[] = {
+    {"bienvenue", {1280, 720}, {205, 189}}, {"accueil", {1280, 720}, {344, 178}},
+    {"insertion", {1280, 720}, {352, 216}}, {"suppression", {1280, 720}, {360, 153}},
+    {"bienvenue", {960, 540}, {91, 9}},     {"accueil", {960, 540}, {130, 0}},
+    {"insertion", {960, 540}, {240, 113}},  {"suppression", {960, 540}, {191, 72}},
+};
+
+} // namespace
+
 class TestPetitEcran : public outils::TestFenetres {
     Q_OBJECT
 
@@ -18,13 +41,13 @@ private slots:
         QVERIFY(outils::atteindre(f));
         const QRect zone = f->screen()->availableGeometry();
         QVERIFY2(zone.height() < 770, "the screen is meant to be too small for the stored places");
+        const auto attendue = std::find_if(std::begin(placesAttendues), std::end(placesAttendues), [&](const auto& p) {
+            return fenetre == QLatin1String(p.fenetre) && zone.size() == p.ecran;
+        });
+        QVERIFY2(attendue != std::end(placesAttendues), "a screen this test has no places for");
         const QRect cadre = f->frameGeometry();
         QCOMPARE(cadre.size(), stockee.place.size().boundedTo(zone.size()));
-        QVERIFY(cadre.left() >= zone.left() && cadre.top() >= zone.top());
-        // Within the area where it fits, moved no further than needed.
-        const QPoint attendu(std::max(zone.left(), std::min(stockee.place.x(), zone.right() + 1 - cadre.width())),
-                             std::max(zone.top(), std::min(stockee.place.y(), zone.bottom() + 1 - cadre.height())));
-        QCOMPARE(cadre.topLeft(), attendu);
+        QCOMPARE(cadre.topLeft(), zone.topLeft() + attendue->coin);
     }
 
     // A window the user left partly off the screen comes back on it.

@@ -20,7 +20,8 @@ bool toutesOuvertes() {
 // Each window's frame where it was stored; the first that is not, with where it is, otherwise empty.
 QString horsDePlace() {
     for (TForm* f : std::initializer_list<TForm*>{Ubienvenue, Uaccueil, Uinsertion, Usuppression}) {
-        if (const QRect cadre = x11::cadreStable(f); cadre != f->dispositionStockee()) {
+        if (const QRect cadre = x11::cadreStable(f);
+            cadre != outils::fenetreDuProgramme(outils::nomDeFenetre(f)).place) {
             return QStringLiteral("%1 at %2, %3 %4 x %5")
                 .arg(f->objectName())
                 .arg(cadre.x())

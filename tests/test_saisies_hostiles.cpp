@@ -108,7 +108,8 @@ private slots:
 
         QCOMPARE(dialogue.lu.format, Qt::PlainText);
         const QString question = debut + nom + " - " + quantite + " ?";
-        QCOMPARE(dialogue.lu.description, question);
+        QCOMPARE(dialogue.lu.lu, question);
+        QCOMPARE(dialogue.lu.description, QString());
         if (question.size() < 1000) {
             QCOMPARE(dialogue.lu.texte, question);
         } else { // too long for the box: its beginning, an ellipsis, and its end show, line by line

@@ -3,6 +3,7 @@
 
 #include "outilscommande.h"
 
+#include "boitequestion.h"
 #include "confirmation.h"
 
 #include <QAccessible>
@@ -236,7 +237,8 @@ private slots:
         const auto boite = confirmation::creerBoite(question);
         boite->show();
         QVERIFY(QTest::qWaitForWindowExposed(boite.get()));
-        const auto* texte = boite->findChild<QLabel*>("qt_msgbox_label");
+        const QLabel* texte = BoiteQuestion::etiquetteDuTexte(*boite);
+        QVERIFY2(texte, "the message box shows its text in no label of its own");
         const QRect ecran = boite->screen()->availableGeometry();
         const int ligne = QFontMetrics(texte->font()).lineSpacing();
         QTEST(texte->height() > 2 * ligne, "plusieursLignes");
@@ -248,7 +250,7 @@ private slots:
         QVERIFY(boite->frameGeometry().height() <= ecran.height());
         QCOMPARE(texte->text().contains(QChar(u'…')), coupee);
         QVERIFY(texte->text().endsWith(coupee ? " - 1 ?" : question.right(10)));
-        QCOMPARE(QAccessible::queryAccessibleInterface(boite.get())->text(QAccessible::Description), question);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(texte))->text(QAccessible::Name), question);
         boite->close();
     }
 

@@ -22,7 +22,7 @@ public:
             return boite->windowTitle();
         case QAccessible::Description:
         case QAccessible::Value:
-            return boite->question();
+            return {}; // the question is its text label's, read with the alert's labels: said once
         default:
             return QAccessibleWidget::text(t);
         }
@@ -84,6 +84,10 @@ public:
 };
 
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
+    // A window of the program is a frame, whose title a screen reader reads on request, not a mere filler.
+    if (classe == QLatin1String("TForm")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Window);
+    }
     if (classe == QLatin1String("BoiteQuestion")) {
         return new QuestionAccessible(static_cast<BoiteQuestion*>(objet));
     }

@@ -45,9 +45,12 @@ BoiteQuestion::BoiteQuestion(const QString& question, QWidget* demandeur)
 // Half the screen each way for the question: one line up to half its width, wrapped beyond, and cut beyond half its
 // height. A message box would wrap it well short of half the screen's width.
 void BoiteQuestion::mettreEnPage() {
-    auto* texte = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QLabel* texte = etiquetteDuTexte(*this);
     const QScreen* ecran = ecranDeLaQuestion(m_demandeur);
     if (!texte || !ecran) {
+        if (!texte) {
+            qWarning("BoiteQuestion: no label shows the message box's text; the question is laid out by the box");
+        }
         setText(m_question);
         return;
     }
@@ -57,7 +60,17 @@ void BoiteQuestion::mettreEnPage() {
     const QString affiche =
         texteAffiche(m_question, texte->font(), largeur, std::max(1, disponible.height() / 2 / mesure.lineSpacing()));
     setText(affiche);
+    // A screen reader reads the whole question from the label, however much of it shows.
+    texte->setAccessibleName(affiche == m_question ? QString() : m_question);
     texte->setMinimumWidth(std::min(mesure.horizontalAdvance(affiche.left(largeur)), largeur));
+}
+
+QLabel* BoiteQuestion::etiquetteDuTexte(const QMessageBox& boite) {
+    const auto etiquettes = boite.findChildren<QLabel*>();
+    const auto trouvee = std::find_if(etiquettes.cbegin(), etiquettes.cend(), [&boite](const QLabel* etiquette) {
+        return etiquette->pixmap().isNull() && etiquette->text() == boite.text();
+    });
+    return trouvee == etiquettes.cend() ? nullptr : *trouvee;
 }
 
 namespace {

@@ -9,10 +9,6 @@ QString densite::doubleTaille(const QString& chemin) {
     return dossier + fichier.completeBaseName() + QStringLiteral("@2x.") + fichier.suffix();
 }
 
-QPixmap densite::pixmapPour(const QString& chemin, qreal ratio) {
-    return QPixmap::fromImage(imagePour(chemin, ratio));
-}
-
 QImage densite::imagePour(const QString& chemin, qreal ratio) {
     const QString double_ = doubleTaille(chemin);
     if (ratio <= 1 || !QFile::exists(double_))

@@ -14,8 +14,7 @@ namespace densite {
 // The picture for a screen of `ratio` device pixels per logical pixel: the file itself up to 1 or when it has no
 // twice-size drawing, otherwise that drawing, brought smoothly to the ratio when it is not 2. Its logical size
 // (size / devicePixelRatio) is always the picture's own size.
-[[nodiscard]] QPixmap pixmapPour(const QString& chemin, qreal ratio);
-// The same picture decoded as an image, which any thread may do (a pixmap is made in the event loop's thread only).
+// Decoded as an image, which any thread may do (a pixmap is made in the event loop's thread only).
 [[nodiscard]] QImage imagePour(const QString& chemin, qreal ratio);
 
 } // namespace densite

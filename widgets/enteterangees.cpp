@@ -9,10 +9,13 @@ void EnteteRangees::setModel(QAbstractItemModel* modele) {
         return;
     }
     // Qt's header connects its removal handler by name; it is taken over only if it could be let go, so a Qt that
-    // connects it otherwise keeps its own handling.
-    if (disconnect(modele, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
-                   SLOT(_q_sectionsRemoved(QModelIndex, int, int)))) {
+    // connects it otherwise keeps its own handling, and says so.
+    m_retraitRepris = disconnect(modele, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+                                 SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
+    if (m_retraitRepris) {
         connect(modele, &QAbstractItemModel::rowsRemoved, this, &EnteteRangees::apresRetrait);
+    } else {
+        qWarning("EnteteRangees: Qt's header handles removed rows otherwise; each removal walks every row");
     }
 }
 

@@ -30,10 +30,6 @@ const QHash<QString, QStringList>& table() {
 
 } // namespace
 
-QStringList candidats(const QString& famille) {
-    return table().value(famille);
-}
-
 void installerSubstituts() {
     const QStringList presentes = QFontDatabase::families();
     for (auto it = table().cbegin(); it != table().cend(); ++it) {

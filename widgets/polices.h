@@ -12,9 +12,6 @@ namespace polices {
 // captions keep their stored widths. A font that is present is used as it is.
 void installerSubstituts();
 
-// Candidates for one family, best first, as tried when the family itself is missing.
-[[nodiscard]] QStringList candidats(const QString& famille);
-
 // The font that every window's layout gives the window: "MS Sans Serif", 11 px high.
 [[nodiscard]] QFont policeDesFenetres();
 

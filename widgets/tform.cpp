@@ -1,5 +1,6 @@
 #include "tform.h"
 
+#include "accessibilite.h"
 #include "attentecadre.h"
 #include "bureau.h"
 #include "gardeclavier.h"
@@ -18,6 +19,7 @@
 #include <utility>
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    accessibilite::installer();
     setFocusPolicy(Qt::NoFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
@@ -148,11 +150,12 @@ void TForm::deplacerControles() {
     }
 }
 
-// Labels and static texts take the size of their captions, and the scrolled area grows to hold them.
+// Labels and static texts take the size of their captions, and the scrolled area grows to hold them; a label whose
+// "AutoSize" is false keeps its stored size (its text changes as the program runs, aligned within it).
 void TForm::ajusterEtiquettes() {
     const auto controles = m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* controle : controles) {
-        if (auto* etiquette = qobject_cast<TLabel*>(controle)) {
+        if (auto* etiquette = qobject_cast<TLabel*>(controle); etiquette && etiquette->property("AutoSize") != false) {
             etiquette->ajusterTaille();
         } else if (auto* texte = qobject_cast<TStaticText*>(controle)) {
             texte->ajusterTaille();

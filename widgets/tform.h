@@ -41,8 +41,6 @@ public:
     // Hiding keeps the place and the state the window comes back in.
     void setVisible(bool visible) override;
 
-    // The stored outer place and size.
-    [[nodiscard]] QRect dispositionStockee() const { return m_disposition; }
     // The widget that holds the controls, inside the scroll area.
     [[nodiscard]] QWidget* client() const { return m_client; }
     [[nodiscard]] QScrollArea* zoneDefilement() const { return m_zone; }

@@ -196,10 +196,6 @@ void BureauX11::dansLaBarreDesTaches(QWidget* fenetre, bool oui) {
     }
 }
 
-bool BureauX11::barreDesTachesGeree() const {
-    return x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR");
-}
-
 // The manager lists the windows it manages from the bottom of its stack to the top (_NET_CLIENT_LIST_STACKING).
 QList<QWidget*> BureauX11::duHautEnBas(QList<QWidget*> fenetres) const {
     const QList<quint32> pile = x11::propriete(x11::racine(), "_NET_CLIENT_LIST_STACKING");

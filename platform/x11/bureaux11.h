@@ -10,6 +10,5 @@ public:
     bool demanderCadre(QWidget* fenetre) override;
     void preparerAffichage(QWidget* fenetre, const QRect& placeNormale) override;
     void dansLaBarreDesTaches(QWidget* fenetre, bool oui) override;
-    [[nodiscard]] bool barreDesTachesGeree() const override;
     [[nodiscard]] QList<QWidget*> duHautEnBas(QList<QWidget*> fenetres) const override;
 };

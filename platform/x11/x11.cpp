@@ -198,10 +198,6 @@ void ecrirePropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, cons
                         static_cast<uint32_t>(valeurs.size()), valeurs.constData());
 }
 
-void ajouterAPropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, quint32 valeur) {
-    xcb_change_property(connexion(), XCB_PROP_MODE_APPEND, fenetre, nom, type, 32, 1, &valeur);
-}
-
 QByteArray texte(xcb_window_t fenetre, xcb_atom_t nom) {
     return texteSur(connexion(), fenetre, nom);
 }

@@ -40,7 +40,6 @@ struct Lecture {
 };
 [[nodiscard]] QList<QList<quint32>> proprietes(const QList<Lecture>& lectures);
 void ecrirePropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QList<quint32>& valeurs);
-void ajouterAPropriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, quint32 valeur);
 // An 8-bit text property of a window (names), and writing one.
 [[nodiscard]] QByteArray texte(xcb_window_t fenetre, xcb_atom_t nom);
 void ecrireTexte(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type, const QByteArray& octets);
