@@ -3,9 +3,20 @@
 #include "ui_accueil.h"
 
 #include "affichagetotal.h"
+#include "collage.h"
+#include "collagelignes.h"
 #include "commande.h"
 #include "insertion.h"
+#include "pressepapiers.h"
 #include "suppresion.h"
+#include "tcombobox.h"
+#include "tstringgrid.h"
+
+#include <QLocale>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 TUaccueil* Uaccueil = nullptr;
 
@@ -17,6 +28,8 @@ TUaccueil::TUaccueil(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::T
     gestionnaire::connecterClic(ui->bt_inserer, this, &TUaccueil::bt_insererClick);
     gestionnaire::connecterClic(ui->bt_supprimer, this, &TUaccueil::bt_supprimerClick);
     setOnEnter(ui->montableau, this, &TUaccueil::montableauEnter);
+    connect(ui->montableau, &TStringGrid::collageDemande, this,
+            [this] { gestionnaire::executer([this] { montableauColler(); }); });
 }
 
 TUaccueil::~TUaccueil() = default;
@@ -35,6 +48,34 @@ void TUaccueil::bt_supprimerClick() {
 
 void TUaccueil::montableauEnter() {
     ui->montableau->EcrireEntete();
+}
+
+namespace {
+
+[[noreturn]] void refuserCollage(const QString& raison) {
+    throw std::runtime_error(QStringLiteral("Impossible de coller les lignes : %1").arg(raison).toStdString());
+}
+
+} // namespace
+
+void TUaccueil::montableauColler() {
+    const std::optional<QString> texte = pressepapiers::texte();
+    if (!texte) {
+        refuserCollage(QStringLiteral("le presse-papiers ne contient pas de texte"));
+    }
+    const std::vector<LigneCommande> lignes = LignesCollees(texte->toStdString());
+    if (lignes.empty()) {
+        refuserCollage(QStringLiteral("le presse-papiers ne contient aucune ligne"));
+    }
+    // Every line of the order is an entry of the removal list: lines the list cannot all take go nowhere.
+    const TComboBox* liste = Usuppression->ComboBox1();
+    const qint64 place = std::max<qint64>(0, qint64(liste->maxCount()) - liste->count());
+    if (qint64(lignes.size()) > place) {
+        refuserCollage(place == 0 ? QStringLiteral("la commande ne peut plus en recevoir")
+                                  : QStringLiteral("la commande ne peut en recevoir que %1 de plus")
+                                        .arg(QLocale(QLocale::French).toString(place)));
+    }
+    collagelignes::inserer(*m_commande, lignes, this);
 }
 
 TStringGrid* TUaccueil::montableau() const {

@@ -13,7 +13,8 @@ class TUaccueil;
 }
 
 // The home window: the order grid under its title, the order's total under the grid, REMPLIR, SUPPRIMER and QUITTER.
-// The grid writes its header row each time it gains the focus from elsewhere in the window.
+// The grid writes its header row each time it gains the focus from elsewhere in the window. Rows pasted into the grid
+// become order lines.
 class TUaccueil : public TForm {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ public:
     void bt_insererClick();
     void bt_supprimerClick();
     void montableauEnter();
+    // "Coller des lignes" (Ctrl+V on the grid): the clipboard's rows at the top of the order, all of them or none.
+    void montableauColler();
 
     // The order grid, which shows the order table.
     [[nodiscard]] TStringGrid* montableau() const;

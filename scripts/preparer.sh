@@ -22,6 +22,9 @@ paquets=(
     # The screen reader that the keyboard walk runs under (scripts/lecteur_ecran.sh): Orca, speech-dispatcher for its
     # speech (sent nowhere), the accessibility bus's launcher and registry, a D-Bus session bus and dbus-send.
     orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin
+    # The copy and paste desktop test: xclip reads the X clipboard as another program does and puts rows there, and
+    # Gnumeric's ssconvert reads the copied HTML table as a spreadsheet does.
+    xclip gnumeric
     # xtrace counts the round trips to the X server at start-up (scripts/allers_retours.sh).
     xtrace
     # desktop-file-validate checks the menu entry.
