@@ -142,7 +142,7 @@ private slots:
             rangees << textes.join('\t') + '\n';
         }
         QCOMPARE(rangees.join(QString()), texte);
-        QCOMPARE(nomFocus(), QString("montableau"));
+        QTRY_COMPARE(nomFocus(), QString("montableau"));
         QTEST(QPoint(grille()->Col(), grille()->Row()), "courante"); // Ctrl+A leaves it where it was
     }
 
@@ -173,7 +173,9 @@ private slots:
         QCOMPARE(entrees, (QStringList{"Copier|Ctrl+C|Copier", "Copier toute la commande||Copier toute la commande",
                                        "Coller des lignes|Ctrl+V|Coller des lignes", "-", "Imprimer…|Ctrl+P|Imprimer…",
                                        "Aperçu avant impression…||Aperçu avant impression…"}));
-        QCOMPARE(nomFocus(), QString("montableau"));
+        // The home window's keyboard stays on the grid. (Which window is active once the menu has gone is the
+        // platform's: offscreen, the menu's hiding may leave none; the desktop test sees the real one.)
+        QCOMPARE(Uaccueil->focusWidget(), grille());
         QCOMPARE(QPoint(grille()->Col(), grille()->Row()), QPoint(0, 1));
         const QString copie = presse();
         QCOMPARE(copie == "Brazil\n", entree == 0);
