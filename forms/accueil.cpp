@@ -3,8 +3,11 @@
 #include "ui_accueil.h"
 
 #include "commande.h"
+#include "impressioncommande.h"
 #include "insertion.h"
 #include "suppresion.h"
+
+#include <QAction>
 
 TUaccueil* Uaccueil = nullptr;
 
@@ -15,6 +18,14 @@ TUaccueil::TUaccueil(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::T
     gestionnaire::connecterClic(ui->bt_inserer, this, &TUaccueil::bt_insererClick);
     gestionnaire::connecterClic(ui->bt_supprimer, this, &TUaccueil::bt_supprimerClick);
     setOnEnter(ui->montableau, this, &TUaccueil::montableauEnter);
+
+    m_impression = new ImpressionCommande(this);
+    auto* imprimer = new QAction(QStringLiteral("Imprimer…"), this);
+    imprimer->setObjectName(QStringLiteral("actionImprimer"));
+    imprimer->setShortcut(QKeySequence::Print);
+    imprimer->setShortcutContext(Qt::WindowShortcut);
+    addAction(imprimer);
+    connect(imprimer, &QAction::triggered, this, [this] { gestionnaire::executer([this] { this->imprimer(); }); });
 }
 
 TUaccueil::~TUaccueil() = default;
@@ -46,4 +57,12 @@ void TUaccueil::afficher(Commande& commande) {
 
 Commande& TUaccueil::commande() const {
     return *m_commande;
+}
+
+void TUaccueil::imprimer() {
+    m_impression->imprimer(*m_commande->modeleTableau());
+}
+
+void TUaccueil::apercu() {
+    m_impression->apercu(*m_commande->modeleTableau());
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Commande;
+class ImpressionCommande;
 class TStringGrid;
 
 namespace Ui {
@@ -12,7 +13,7 @@ class TUaccueil;
 }
 
 // The home window: the order grid under its title, REMPLIR, SUPPRIMER and QUITTER. The grid writes its header
-// row each time it gains the focus from elsewhere in the window.
+// row each time it gains the focus from elsewhere in the window. Ctrl+P prints the order.
 class TUaccueil : public TForm {
     Q_OBJECT
 
@@ -32,9 +33,15 @@ public:
     void afficher(Commande& commande);
     [[nodiscard]] Commande& commande() const;
 
+    // The order printed, or saved as PDF, through the system's print dialog (Ctrl+P); and its preview.
+    void imprimer();
+    void apercu();
+    [[nodiscard]] ImpressionCommande* impression() const { return m_impression; }
+
 private:
     std::unique_ptr<Ui::TUaccueil> ui;
     Commande* m_commande = nullptr;
+    ImpressionCommande* m_impression = nullptr;
 };
 
 extern TUaccueil* Uaccueil;
