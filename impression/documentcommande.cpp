@@ -16,8 +16,8 @@ constexpr qreal MillimetresParPouce = 25.4;
 constexpr qreal MargeMinimaleMm = 15;
 // Shares of the table's width: the name, the quantity, the unit price, the amount.
 constexpr std::array<qreal, DocumentCommande::Colonnes> PartsDesColonnes{0.46, 0.15, 0.17, 0.22};
-// The quick measure of a short text adds its characters' advances; kerning may bring them a little closer, never
-// much further apart, and the room left keeps that on the safe side.
+// The quick measure of a short text adds its characters' advances, which is its width without shaping; the room left
+// keeps rounding on the safe side.
 constexpr qreal ReserveMesureRapide = 0.97;
 constexpr qsizetype LongueurMesureRapide = 256;
 constexpr QChar Ellipse(0x2026);
@@ -26,6 +26,9 @@ QFont policeDuDocument(qreal points, bool gras) {
     QFont police(QStringLiteral("Trebuchet MS"));
     police.setPointSizeF(points);
     police.setBold(gras);
+    // No ligatures where the script does not need them: the PDF's text reads "film", not "ﬁlm", when it is searched
+    // or copied; and a text's width is then the sum of its characters' advances.
+    police.setStyleStrategy(QFont::PreferNoShaping);
     return police;
 }
 
@@ -185,7 +188,7 @@ bool DocumentCommande::paginer(int rangees) {
     if (m_prochaine == 1 && m_debuts.size() == 1) {
         m_y = hautDuTableau(0) + entete;
     }
-    const int fin = std::min(m_lignes + 1, m_prochaine + std::max(rangees, 0));
+    const int fin = m_prochaine + std::clamp(rangees, 0, m_lignes + 1 - m_prochaine);
     for (; m_prochaine < fin; ++m_prochaine) {
         const qreal hauteur = hauteurRangee(m_prochaine);
         if (m_y + hauteur > m_basDesPages && m_prochaine != m_debuts.back()) {

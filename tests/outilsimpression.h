@@ -36,8 +36,11 @@ inline void remplirCommande(int nombre) {
 class ImpressionPreparee {
 public:
     enum Vers { Fichier, File };
-    ImpressionPreparee(Vers vers, const QString& nom, bool imprimer = true) {
-        impression::repondreAuProchain([this, vers, nom, imprimer](QPrinter& imprimante) {
+    // `pages`: the pages asked for, none for every page.
+    ImpressionPreparee(Vers vers, const QString& nom, const QPageRanges& pages = {}) {
+        impression::repondreAuProchain([this, vers, nom, pages](QPrinter& imprimante) {
+            imprimante.setPageRanges(pages);
+            imprimante.setPrintRange(pages.isEmpty() ? QPrinter::AllPages : QPrinter::PageRange);
             if (vers == Fichier) {
                 imprimante.setOutputFormat(QPrinter::PdfFormat);
                 imprimante.setOutputFileName(nom);
@@ -46,7 +49,7 @@ public:
                 imprimante.setPrinterName(nom);
             }
             m_posee = true;
-            return imprimer;
+            return true;
         });
     }
     ~ImpressionPreparee() {
