@@ -5,6 +5,9 @@ set -euo pipefail
 paquets=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # The print service's interface: the program loads libcups when it sends a document to a queue (Qt Print Support,
+    # in qt6-base-dev, needs nothing more).
+    libcups2-dev
     # The accessibility test turns on Qt's accessibility as a listening screen reader would, through Qt's platform
     # layer, whose headers only this package has.
     qt6-base-private-dev
@@ -22,6 +25,9 @@ paquets=(
     # The screen reader that the keyboard walk runs under (scripts/lecteur_ecran.sh): Orca, speech-dispatcher for its
     # speech (sent nowhere), the accessibility bus's launcher and registry, a D-Bus session bus and dbus-send.
     orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin
+    # The printing tests: poppler's pdftotext and pdfinfo read the PDFs back; the desktop pass prints to a print
+    # service of its own (scripts/service_impression.sh: CUPS's scheduler, and lpadmin, lpstat, cupsreject).
+    poppler-utils cups-daemon cups-client
     # xtrace counts the round trips to the X server at start-up (scripts/allers_retours.sh).
     xtrace
     # desktop-file-validate checks the menu entry.
