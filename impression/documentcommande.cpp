@@ -36,6 +36,10 @@ bool imprimable(char16_t c) {
     return c >= 0x20 && (c < 0x7f || c >= 0xa0) && c < 0x100;
 }
 
+// Beyond Latin-1, what French texts and amounts commonly hold.
+constexpr std::array<char16_t, 11> Autres{0x0152, 0x0153, 0x2013, 0x2014, 0x2018, 0x2019,
+                                          0x201C, 0x201D, 0x2026, 0x202F, 0x20AC};
+
 } // namespace
 
 DocumentCommande::Police::Police(const QFont& f, const QPaintDevice& appareil)
@@ -45,11 +49,34 @@ DocumentCommande::Police::Police(const QFont& f, const QPaintDevice& appareil)
             avances[c] = mesure.horizontalAdvance(QChar(c));
         }
     }
+    for (std::size_t i = 0; i < Autres.size(); ++i) {
+        autres[i] = mesure.horizontalAdvance(QChar(Autres[i]));
+    }
     etroit = avances[u' '];
     for (const char16_t c : u".,'il|") {
         etroit = std::min(etroit, avances[c]);
     }
     etroit = std::max<qreal>(etroit, 1);
+}
+
+qreal DocumentCommande::Police::avance(char16_t c) const {
+    if (c < 0x100) {
+        return imprimable(c) ? avances[c] : 0;
+    }
+    const auto* trouve = std::find(Autres.begin(), Autres.end(), c);
+    return trouve == Autres.end() ? 0 : autres[static_cast<std::size_t>(trouve - Autres.begin())];
+}
+
+qreal DocumentCommande::Police::largeur(const QString& ligne) const {
+    qreal somme = 0;
+    for (const QChar c : ligne) {
+        const qreal a = avance(c.unicode());
+        if (a <= 0) {
+            return mesure.horizontalAdvance(ligne);
+        }
+        somme += a;
+    }
+    return somme;
 }
 
 DocumentCommande::DocumentCommande(const ModeleTableau& modele, const QPaintDevice& appareil,
@@ -147,11 +174,12 @@ QStringList DocumentCommande::lignesAffichees(const Cellule& cellule, int colonn
         qreal avance = 0;
         bool mesurable = true;
         for (const QChar c : cellule.debut) {
-            mesurable = imprimable(c.unicode());
+            const qreal a = m_corps.avance(c.unicode());
+            mesurable = a > 0;
             if (!mesurable) {
                 break;
             }
-            avance += m_corps.avances[c.unicode()];
+            avance += a;
         }
         if (mesurable && avance <= largeur * ReserveMesureRapide) {
             return {cellule.debut};
@@ -214,7 +242,6 @@ int DocumentCommande::lignesDeLaPage(int page) const {
 
 void DocumentCommande::peindreTexte(QPainter& peintre, const QStringList& lignes, const QRectF& case_, bool aDroite,
                                     const Police& police) const {
-    peintre.setFont(police.police);
     qreal ligneDeBase = case_.top() + m_marge + police.mesure.ascent();
     for (const QString& ligne : lignes) {
         const qreal x =
@@ -227,6 +254,7 @@ void DocumentCommande::peindreTexte(QPainter& peintre, const QStringList& lignes
 void DocumentCommande::peindreEntete(QPainter& peintre, qreal y) const {
     const qreal hauteur = hauteurLignes(1);
     peintre.fillRect(QRectF(m_bords.front(), y, m_bords.back() - m_bords.front(), hauteur), QColor(Qt::lightGray));
+    peintre.setFont(m_gras.police);
     for (int c = 0; c < Colonnes; ++c) {
         const QString texte = QString::fromUtf8(TTableauCommande::TexteEntete(c).data(),
                                                 static_cast<qsizetype>(TTableauCommande::TexteEntete(c).size()));
@@ -248,13 +276,13 @@ qreal DocumentCommande::peindreRangee(QPainter& peintre, qreal y, int row) const
         peindreTexte(peintre, lignes[c], QRectF(m_bords[c], y, m_bords[c + 1] - m_bords[c], hauteur),
                      c == ModeleTableau::ColonneMontant, m_corps);
     }
-    peintre.drawLine(QPointF(m_bords.front(), y), QPointF(m_bords.back(), y));
     return hauteur;
 }
 
 void DocumentCommande::peindreTotal(QPainter& peintre, qreal y) const {
     const QString phrase = QString::fromStdString(PhraseTotal(m_modele.total()));
     const QRectF case_(m_bords.front(), y, m_bords.back() - m_bords.front(), hauteurLignes(1));
+    peintre.setFont(m_gras.police);
     peindreTexte(peintre, {phrase}, case_, true, m_gras);
 }
 
@@ -272,14 +300,19 @@ void DocumentCommande::peindrePage(QPainter& peintre, int page) const {
     const qreal haut = hautDuTableau(page);
     peindreEntete(peintre, haut);
     qreal y = haut + hauteurLignes(1);
+    peintre.setFont(m_corps.police);
     const int premiere = m_debuts[page];
+    // The table's lines, drawn together once the rows are painted.
+    QList<QLineF> traits;
     for (int row = premiere; row < premiere + lignesDeLaPage(page); ++row) {
+        traits << QLineF(m_bords.front(), y, m_bords.back(), y);
         y += peindreRangee(peintre, y, row);
     }
-    peintre.drawLine(QPointF(m_bords.front(), y), QPointF(m_bords.back(), y));
+    traits << QLineF(m_bords.front(), y, m_bords.back(), y);
     for (const qreal x : m_bords) {
-        peintre.drawLine(QPointF(x, haut), QPointF(x, y));
+        traits << QLineF(x, haut, x, y);
     }
+    peintre.drawLines(traits);
     if (page == pages() - 1) {
         peindreTotal(peintre, y);
     }

@@ -59,8 +59,14 @@ private:
         Police(const QFont& f, const QPaintDevice& appareil);
         QFont police;
         QFontMetricsF mesure;
-        std::array<qreal, 256> avances{}; // each Latin-1 character's advance, for the quick measure of short texts
-        qreal etroit = 1;                 // the narrowest of the usual characters
+        // The advance of each Latin-1 character and of the few others French texts and amounts use (œ, €, the narrow
+        // no-break space, typographic quotes and dashes), for the quick measure of short texts; 0 for the others.
+        std::array<qreal, 256> avances{};
+        std::array<qreal, 16> autres{};
+        [[nodiscard]] qreal avance(char16_t c) const;
+        // A line's width: the sum of its characters' advances when the table has them all.
+        [[nodiscard]] qreal largeur(const QString& ligne) const;
+        qreal etroit = 1; // the narrowest of the usual characters
     };
     struct Cellule {
         QString debut; // as much of the text as can show
