@@ -286,6 +286,24 @@ private slots:
         QCOMPARE(nomFocus(), QStringLiteral("montableau"));
     }
 
+    // An order changed while it prints (before the progress dialog holds the program) is not printed half old, half
+    // new: the run stops and says so.
+    void commandeChangeePendantLImpression() {
+        remplirCommande(100'000);
+        const QString fichier = chemin("changee.pdf");
+        const ErreurPreparee erreur;
+        const ImpressionPreparee reponse(ImpressionPreparee::Fichier, fichier);
+        Uaccueil->imprimer();
+        QVERIFY(Uaccueil->impression()->travail());
+        inserer("Nosferatu", "2", "9,90");
+        QVERIFY(impressionFinie());
+        QCOMPARE(erreur.texte(), QStringLiteral("Impression interrompue : la commande a changé pendant l'impression, "
+                                                "rien n'a été écrit dans le fichier « %1 ».")
+                                     .arg(fichier));
+        QVERIFY(!QFileInfo::exists(fichier));
+        QCOMPARE(Uaccueil->commande().tableau().RowCount(), 100'002);
+    }
+
     // Ctrl+P on the home window opens the system's print dialog, modal, belonging to the window; Enter prints where
     // it was left (here the PDF file of the print before), and the grid has the keyboard again.
     void vraiDialogue() {
