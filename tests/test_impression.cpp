@@ -349,6 +349,20 @@ private slots:
         Uaccueil->apercu();
         QCOMPARE(pages, nombreDePagesPdf(fichier));
 
+        // The preview's own Imprimer prints as Ctrl+P does, where the print dialog left the printer.
+        const QString imprime = chemin("depuis-apercu.pdf");
+        QVERIFY(imprimerVers(imprime));
+        QVERIFY(QFile::remove(imprime));
+        impression::repondreAuProchainApercu([](QPrintPreviewDialog& apercu) {
+            auto* vue = apercu.findChild<QPrintPreviewWidget*>();
+            vue->updatePreview();
+            vue->print();
+        });
+        Uaccueil->apercu();
+        QVERIFY2(Uaccueil->impression()->travail(), "the preview printed by itself, not through a print run");
+        QVERIFY(impressionFinie());
+        QCOMPARE(nombreDePagesPdf(imprime), pages);
+
         QString genre;
         const QWidget* proprietaire = nullptr;
         const QuandOuvert ouvert(QuandOuvert::Boite, [&](QWidget* boite) {
