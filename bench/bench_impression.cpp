@@ -12,6 +12,7 @@
 #include "commande.h"
 #include "ensemblefenetres.h"
 #include "impressioncommande.h"
+#include "lecturepdf.h"
 #include "outilsfenetres.h"
 #include "tapplication.h"
 #include "travailimpression.h"
@@ -19,8 +20,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -34,18 +33,6 @@ constexpr double ImpressionLimiteMs = 3000;
 constexpr double AttenteLimiteMs = 50;
 constexpr int Lignes = 100'000;
 constexpr int Essais = 3;
-
-// The PDF's pages as pdfinfo counts them; 0 when it cannot read the file.
-int pagesDuPdf(const QString& fichier) {
-    QProcess outil;
-    outil.start(QStringLiteral("pdfinfo"), {fichier});
-    if (!outil.waitForFinished(60000) || outil.exitCode() != 0) {
-        return 0;
-    }
-    const auto trouve = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
-                            .match(QString::fromUtf8(outil.readAllStandardOutput()));
-    return trouve.hasMatch() ? trouve.captured(1).toInt() : 0;
-}
 
 struct Essai {
     double ms = -1;        // negative: the run did not write its PDF
@@ -93,7 +80,7 @@ Essai imprimer(const QString& fichier) {
     tours.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     essai.attenteMs = static_cast<double>(plusLongNs) / 1e6;
-    essai.pages = QFileInfo::exists(fichier) ? pagesDuPdf(fichier) : 0;
+    essai.pages = QFileInfo::exists(fichier) ? outils::nombreDePagesPdf(fichier) : 0;
     return essai;
 }
 

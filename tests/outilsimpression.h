@@ -1,9 +1,9 @@
 #pragma once
 
 // Helpers for the printing tests: an order of many lines put in at once, the next print dialog answered in advance
-// with a PDF file or a queue, the wait for the print run's end, and the PDF read back as poppler's tools read it
-// (pdftotext, pdfinfo).
+// with a PDF file or a queue, the wait for the print run's end; and the PDF read back (lecturepdf.h).
 
+#include "lecturepdf.h"
 #include "outilscommande.h"
 
 #include "commande.h"
@@ -11,8 +11,6 @@
 #include "travailimpression.h"
 
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <vector>
@@ -69,37 +67,6 @@ private:
 // True once no print run is under way (within a minute).
 inline bool impressionFinie() {
     return QTest::qWaitFor([] { return !Uaccueil->impression()->travail(); }, 60000);
-}
-
-// The PDF's text as pdftotext lays it out, the pages parted by form feeds.
-inline QString textePdf(const QString& fichier) {
-    QProcess outil;
-    outil.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                              QStringLiteral("UTF-8"), fichier, QStringLiteral("-")});
-    if (!outil.waitForFinished(60000) || outil.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(outil.readAllStandardOutput());
-}
-
-inline QStringList pagesDuPdf(const QString& fichier) {
-    QStringList pages = textePdf(fichier).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) {
-        pages.removeLast();
-    }
-    return pages;
-}
-
-// The number of pages the PDF says it has (pdfinfo), 0 when it cannot be read.
-inline int nombreDePagesPdf(const QString& fichier) {
-    QProcess outil;
-    outil.start(QStringLiteral("pdfinfo"), {fichier});
-    if (!outil.waitForFinished(60000) || outil.exitCode() != 0) {
-        return 0;
-    }
-    const auto trouve = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
-                            .match(QString::fromUtf8(outil.readAllStandardOutput()));
-    return trouve.hasMatch() ? trouve.captured(1).toInt() : 0;
 }
 
 } // namespace outils
