@@ -20,12 +20,12 @@ TUaccueil::TUaccueil(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::T
     setOnEnter(ui->montableau, this, &TUaccueil::montableauEnter);
 
     m_impression = new ImpressionCommande(this);
-    auto* imprimer = new QAction(QStringLiteral("Imprimer…"), this);
-    imprimer->setObjectName(QStringLiteral("actionImprimer"));
-    imprimer->setShortcut(QKeySequence::Print);
-    imprimer->setShortcutContext(Qt::WindowShortcut);
-    addAction(imprimer);
-    connect(imprimer, &QAction::triggered, this, [this] { gestionnaire::executer([this] { this->imprimer(); }); });
+    m_actionImprimer = new QAction(QStringLiteral("Imprimer…"), this);
+    m_actionImprimer->setObjectName(QStringLiteral("actionImprimer"));
+    m_actionImprimer->setShortcut(QKeySequence::Print);
+    m_actionImprimer->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_actionImprimer);
+    connect(m_actionImprimer, &QAction::triggered, this, [this] { gestionnaire::executer([this] { imprimer(); }); });
 }
 
 TUaccueil::~TUaccueil() = default;

@@ -6,6 +6,7 @@
 
 class Commande;
 class ImpressionCommande;
+class QAction;
 class TStringGrid;
 
 namespace Ui {
@@ -37,11 +38,15 @@ public:
     void imprimer();
     void apercu();
     [[nodiscard]] ImpressionCommande* impression() const { return m_impression; }
+    // The window's "Imprimer…" action, which holds Ctrl+P: a menu that offers printing shows this one, so that the
+    // window has one shortcut for it, not two that would cancel each other out.
+    [[nodiscard]] QAction* actionImprimer() const { return m_actionImprimer; }
 
 private:
     std::unique_ptr<Ui::TUaccueil> ui;
     Commande* m_commande = nullptr;
     ImpressionCommande* m_impression = nullptr;
+    QAction* m_actionImprimer = nullptr;
 };
 
 extern TUaccueil* Uaccueil;

@@ -227,7 +227,9 @@ bool DocumentCommande::paginer(int rangees) {
     }
     if (m_prochaine == m_lignes + 1) {
         // The total follows the last line, on a page of its own when that one is full.
-        if (m_y + hauteurLignes(1) > m_basDesPages && m_lignes > 0 && m_prochaine != m_debuts.back()) {
+        m_total = lignesDuTotal();
+        if (m_y + hauteurLignes(static_cast<int>(m_total.size())) > m_basDesPages && m_lignes > 0 &&
+            m_prochaine != m_debuts.back()) {
             m_debuts.push_back(m_prochaine);
         }
         m_paginee = true;
@@ -279,11 +281,17 @@ qreal DocumentCommande::peindreRangee(QPainter& peintre, qreal y, int row) const
     return hauteur;
 }
 
-void DocumentCommande::peindreTotal(QPainter& peintre, qreal y) const {
+// The total's sentence, on two lines where one does not hold it (the largest amounts, with lines that have none).
+QStringList DocumentCommande::lignesDuTotal() const {
     const QString phrase = QString::fromStdString(PhraseTotal(m_modele.total()));
-    const QRectF case_(m_bords.front(), y, m_bords.back() - m_bords.front(), hauteurLignes(1));
+    return decouper(phrase, false, m_gras.police, m_appareil, m_bords.back() - m_bords.front() - 2 * m_marge, 2);
+}
+
+void DocumentCommande::peindreTotal(QPainter& peintre, qreal y) const {
+    const QRectF case_(m_bords.front(), y, m_bords.back() - m_bords.front(),
+                       hauteurLignes(static_cast<int>(m_total.size())));
     peintre.setFont(m_gras.police);
-    peindreTexte(peintre, {phrase}, case_, true, m_gras);
+    peindreTexte(peintre, m_total, case_, true, m_gras);
 }
 
 void DocumentCommande::peindrePage(QPainter& peintre, int page) const {

@@ -82,6 +82,7 @@ private:
     void peindreEntete(QPainter& peintre, qreal y) const;
     // Paints the row from `y` down; its height.
     qreal peindreRangee(QPainter& peintre, qreal y, int row) const;
+    [[nodiscard]] QStringList lignesDuTotal() const;
     void peindreTotal(QPainter& peintre, qreal y) const;
     void peindreTexte(QPainter& peintre, const QStringList& lignes, const QRectF& case_, bool aDroite,
                       const Police& police) const;
@@ -104,5 +105,6 @@ private:
     int m_prochaine = 1;          // the next row to place
     qreal m_y = 0;                // where it would go on the last page
     std::vector<int> m_debuts{1}; // each page's first row
+    QStringList m_total;          // the total's lines, once every line is placed
     bool m_paginee = false;
 };
