@@ -17,6 +17,8 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <exception>
+
 namespace {
 
 // Lines laid out between two looks at the clock.
@@ -143,7 +145,7 @@ void TravailImpression::demarrer() {
     // Only noted here: the progress dialog reports it while it updates, in the middle of a turn.
     connect(m_progression, &QProgressDialog::canceled, this, [this] { m_annule = true; });
     m_progression->setValue(0);
-    QTimer::singleShot(0, this, &TravailImpression::tranche);
+    QTimer::singleShot(0, this, &TravailImpression::tourSuivant);
 }
 
 QString TravailImpression::commencerAPeindre() {
@@ -165,6 +167,15 @@ QString TravailImpression::commencerAPeindre() {
     return {};
 }
 
+// What a turn throws (memory running out over a huge order) ends the run there, reported like any failure.
+void TravailImpression::tourSuivant() {
+    try {
+        tranche();
+    } catch (const std::exception& erreur) {
+        finir(QStringLiteral("Impossible d'imprimer : %1").arg(QString::fromUtf8(erreur.what())));
+    }
+}
+
 void TravailImpression::tranche() {
     if (m_annule) {
         finir(QStringLiteral("Impression annulée : rien n'a été écrit dans %1").arg(nomDeLaDestination()));
@@ -182,7 +193,7 @@ void TravailImpression::tranche() {
         }
         if (!m_document->paginee()) {
             m_progression->setValue(m_document->lignesPlacees());
-            QTimer::singleShot(0, this, &TravailImpression::tranche);
+            QTimer::singleShot(0, this, &TravailImpression::tourSuivant);
             return;
         }
         if (const QString erreur = commencerAPeindre(); !erreur.isEmpty()) {
@@ -204,7 +215,7 @@ void TravailImpression::tranche() {
         m_progression->setLabelText(
             QStringLiteral("Impression de la page %1 sur %2").arg(m_page + 1).arg(m_document->pages()));
         m_progression->setValue(m_pagesPeintes);
-        QTimer::singleShot(0, this, &TravailImpression::tranche);
+        QTimer::singleShot(0, this, &TravailImpression::tourSuivant);
         return;
     }
     finir(livrer());

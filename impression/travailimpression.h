@@ -61,6 +61,7 @@ signals:
 
 private:
     [[nodiscard]] QString ouvrir();
+    void tourSuivant();
     void tranche();
     [[nodiscard]] QString commencerAPeindre();
     [[nodiscard]] QString livrer();
