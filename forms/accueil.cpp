@@ -6,12 +6,14 @@
 #include "collage.h"
 #include "collagelignes.h"
 #include "commande.h"
+#include "impressioncommande.h"
 #include "insertion.h"
 #include "pressepapiers.h"
 #include "suppresion.h"
 #include "tcombobox.h"
 #include "tstringgrid.h"
 
+#include <QAction>
 #include <QLocale>
 
 #include <optional>
@@ -30,6 +32,17 @@ TUaccueil::TUaccueil(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::T
     setOnEnter(ui->montableau, this, &TUaccueil::montableauEnter);
     connect(ui->montableau, &TStringGrid::collageDemande, this,
             [this] { gestionnaire::executer([this] { montableauColler(); }); });
+    connect(ui->montableau, &TStringGrid::impressionDemandee, this,
+            [this] { gestionnaire::executer([this] { imprimer(); }); });
+    connect(ui->montableau, &TStringGrid::apercuDemande, this, [this] { gestionnaire::executer([this] { apercu(); }); });
+
+    m_impression = new ImpressionCommande(this);
+    m_actionImprimer = new QAction(QStringLiteral("Imprimer…"), this);
+    m_actionImprimer->setObjectName(QStringLiteral("actionImprimer"));
+    m_actionImprimer->setShortcut(QKeySequence::Print);
+    m_actionImprimer->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_actionImprimer);
+    connect(m_actionImprimer, &QAction::triggered, this, [this] { gestionnaire::executer([this] { imprimer(); }); });
 }
 
 TUaccueil::~TUaccueil() = default;
@@ -90,4 +103,12 @@ void TUaccueil::setCommande(Commande& commande) {
 
 Commande& TUaccueil::commande() const {
     return *m_commande;
+}
+
+void TUaccueil::imprimer() {
+    m_impression->imprimer(*m_commande->modeleTableau());
+}
+
+void TUaccueil::apercu() {
+    m_impression->apercu(*m_commande->modeleTableau());
 }

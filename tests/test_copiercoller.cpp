@@ -9,6 +9,7 @@
 
 #include "collagelignes.h"
 #include "commande.h"
+#include "impressioncommande.h"
 #include "menugrille.h"
 
 #include <QAccessible>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace outils;
@@ -166,6 +168,15 @@ private slots:
         const Etat avant;
         QSignalSpy impression(grille(), &TStringGrid::impressionDemandee);
         QSignalSpy apercu(grille(), &TStringGrid::apercuDemande);
+        // The home window's print dialog and preview come up, answered here: nothing printed.
+        bool dialogueImpression = false;
+        bool dialogueApercu = false;
+        impression::repondreAuProchain([&](QPrinter&) { return !(dialogueImpression = true); });
+        impression::repondreAuProchainApercu([&](QPrintPreviewDialog&) { dialogueApercu = true; });
+        const auto sansReponse = qScopeGuard([] {
+            impression::repondreAuProchain({});
+            impression::repondreAuProchainApercu({});
+        });
         QList<Qt::Key> touches(entree + 1, Qt::Key_Down);
         touches << Qt::Key_Return;
 
@@ -187,6 +198,8 @@ private slots:
         }
         QCOMPARE(impression.count(), entree == 3 ? 1 : 0);
         QCOMPARE(apercu.count(), entree == 4 ? 1 : 0);
+        QCOMPARE(dialogueImpression, entree == 3);
+        QCOMPARE(dialogueApercu, entree == 4);
     }
 
     void collageAuClavier_data() {
