@@ -19,11 +19,7 @@ int ModeleTableau::columnCount(const QModelIndex& parent) const {
 }
 
 QString ModeleTableau::montant(int row) const {
-    if (row < 1 || row >= m_tableau.RowCount()) {
-        return {};
-    }
-    const std::optional<Centimes> montant = MontantLigne(m_tableau.Cells(1, row), m_tableau.Cells(2, row));
-    return montant ? QString::fromStdString(FormaterMontant(*montant)) : QString();
+    return row >= 1 ? QString::fromStdString(TexteAffiche(m_tableau, ColonneMontant, row)) : QString();
 }
 
 QVariant ModeleTableau::data(const QModelIndex& index, int role) const {
@@ -31,7 +27,8 @@ QVariant ModeleTableau::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        // An order line's amount is derived from its texts, never written into the table.
+        // An order line's amount is derived from its texts, never written into the table (TexteAffiche, which the
+        // copy of the order reads too).
         if (index.column() == ColonneMontant && index.row() >= 1) {
             return montant(index.row());
         }

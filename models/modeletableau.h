@@ -1,5 +1,6 @@
 #pragma once
 
+#include "affichage.h"
 #include "montant.h"
 #include "tableaucommande.h"
 
@@ -19,7 +20,7 @@ class ModeleTableau : public QAbstractTableModel {
     Q_OBJECT
 public:
     // The column that shows each order line's amount.
-    static constexpr int ColonneMontant = 3;
+    static constexpr int ColonneMontant = ::ColonneMontant;
 
     explicit ModeleTableau(QObject* parent = nullptr);
 

@@ -249,10 +249,18 @@ std::string TotalCommande::texte() const {
     return formaterChiffres(negatif, chiffres);
 }
 
+std::string NoteSansMontant(const TotalCommande& total) {
+    const std::int64_t n = total.lignesSansMontant();
+    if (n <= 0) {
+        return {};
+    }
+    return "(" + std::to_string(n) + (n == 1 ? " ligne sans montant)" : " lignes sans montant)");
+}
+
 std::string PhraseTotal(const TotalCommande& total) {
     std::string phrase = "Montant total à payer : " + total.texte();
-    if (const std::int64_t n = total.lignesSansMontant(); n > 0) {
-        phrase += " (" + std::to_string(n) + (n == 1 ? " ligne sans montant)" : " lignes sans montant)");
+    if (const std::string note = NoteSansMontant(total); !note.empty()) {
+        phrase += " " + note;
     }
     return phrase;
 }

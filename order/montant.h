@@ -57,6 +57,9 @@ private:
     std::int64_t m_sansMontant = 0;
 };
 
+// How many lines have no amount, "(1 ligne sans montant)", "(2 lignes sans montant)"; empty when every line has one.
+[[nodiscard]] std::string NoteSansMontant(const TotalCommande& total);
+
 // The sentence under the grid: "Montant total à payer : 166,48 €", and how many lines have no amount when some
 // have none: "(1 ligne sans montant)".
 [[nodiscard]] std::string PhraseTotal(const TotalCommande& total);

@@ -5,6 +5,9 @@ set -euo pipefail
 paquets=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # The print service's interface: the program loads libcups when it sends a document to a queue (Qt Print Support,
+    # in qt6-base-dev, needs nothing more).
+    libcups2-dev
     # The accessibility test turns on Qt's accessibility as a listening screen reader would, through Qt's platform
     # layer, whose headers only this package has.
     qt6-base-private-dev
@@ -25,6 +28,12 @@ paquets=(
     # The same walk on a French desktop: the locales' sources, from which the script makes fr_FR.UTF-8 when the system
     # has not generated it, and espeak-ng's French voice for speech-dispatcher.
     locales speech-dispatcher-espeak-ng espeak-ng-data
+    # The copy and paste desktop test: xclip reads the X clipboard as another program does and puts rows there, and
+    # Gnumeric's ssconvert reads the copied HTML table as a spreadsheet does.
+    xclip gnumeric
+    # The printing tests: poppler's pdftotext and pdfinfo read the PDFs back; the desktop pass prints to a print
+    # service of its own (scripts/service_impression.sh: CUPS's scheduler, and lpadmin, lpstat, cupsreject).
+    poppler-utils cups-daemon cups-client
     # xtrace counts the round trips to the X server at start-up (scripts/allers_retours.sh).
     xtrace
     # desktop-file-validate checks the menu entry.

@@ -1,5 +1,6 @@
 // The order grid as a user drives it: keys, mouse, wheel, selection, and how it follows the table's changes.
 
+#include "enteterangees.h"
 #include "tstringgrid.h"
 
 #include <QAbstractItemModelTester>
@@ -17,9 +18,10 @@ namespace {
 // A window holding a button and the grid at its place and size on the home window.
 struct Fenetre {
     explicit Fenetre(int lignes) {
-        fenetre.resize(600, 300);
+        // The grid with REMPLIR where the home window has them.
+        fenetre.resize(600, 360);
         bouton = new QPushButton("REMPLIR", &fenetre);
-        bouton->setGeometry(224, 260, 129, 33);
+        bouton->setGeometry(224, 312, 129, 41);
         grille = new TStringGrid(&fenetre);
         grille->setGeometry(QRect(QPoint(8, 40), TStringGrid::TailleSurLAccueil));
         grille->EcrireEntete();
@@ -234,9 +236,12 @@ private slots:
     }
 
     // Rows go from the top, the middle and the end: the grid lays out exactly the rows left, 25 px each, and the
-    // last one can still be reached and shown.
+    // last one can still be reached and shown; its row header handles the removals itself, at a cost that does not
+    // grow with the order.
     void rangeesApresSuppressions() {
         Fenetre f(20);
+        const auto* entete = qobject_cast<const EnteteRangees*>(f.grille->verticalHeader());
+        QVERIFY(entete && entete->retraitRepris());
         for (const int row : {10, 1, 18, 5}) {
             f.grille->SupprimerLigne(row);
         }

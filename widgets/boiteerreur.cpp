@@ -45,8 +45,8 @@ void definirTitre(const QString& titre) {
     titreApplication() = titre;
 }
 
-void signaler(const QString& message) {
-    afficher(QApplication::activeWindow(), titreApplication(), message);
+void signaler(const QString& message, QWidget* parent) {
+    afficher(parent ? parent : QApplication::activeWindow(), titreApplication(), message);
 }
 
 } // namespace boiteerreur

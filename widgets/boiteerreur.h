@@ -23,7 +23,8 @@ void afficher(QWidget* parent, const QString& titre, const QString& message);
 
 // The application's title, which every error box bears as its caption; set once at start.
 void definirTitre(const QString& titre);
-// Shows the box for a failed handler, over the active window, with the application's title.
-void signaler(const QString& message);
+// Shows the box for a failed handler, over the window `parent` (none: the active window), with the application's
+// title.
+void signaler(const QString& message, QWidget* parent = nullptr);
 
 } // namespace boiteerreur

@@ -1,18 +1,32 @@
 #include "enteterangees.h"
 
+#include "modeletableau.h"
+
 EnteteRangees::EnteteRangees(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
 
 void EnteteRangees::setModel(QAbstractItemModel* modele) {
     QAbstractItemModel* ancien = model();
+    if (modele == ancien) {
+        return;
+    }
+    if (ancien) {
+        disconnect(ancien, &QAbstractItemModel::rowsRemoved, this, &EnteteRangees::apresRetrait);
+    }
     QHeaderView::setModel(modele);
-    if (!modele || modele == ancien) {
+    m_retraitRepris = false;
+    // Only the order's rows are removed at the end alone; any other model (the empty one a view starts with) keeps
+    // Qt's handling.
+    if (!qobject_cast<ModeleTableau*>(modele)) {
         return;
     }
     // Qt's header connects its removal handler by name; it is taken over only if it could be let go, so a Qt that
-    // connects it otherwise keeps its own handling.
-    if (disconnect(modele, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
-                   SLOT(_q_sectionsRemoved(QModelIndex, int, int)))) {
+    // connects it otherwise keeps its own handling, and says so.
+    m_retraitRepris = disconnect(modele, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+                                 SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
+    if (m_retraitRepris) {
         connect(modele, &QAbstractItemModel::rowsRemoved, this, &EnteteRangees::apresRetrait);
+    } else {
+        qWarning("EnteteRangees: Qt's header handles removed rows otherwise; each removal walks every row");
     }
 }
 

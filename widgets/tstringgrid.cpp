@@ -3,7 +3,14 @@
 #include "accessibilite.h"
 #include "dessincellule.h"
 #include "enteterangees.h"
+#include "gestionnaire.h"
+#include "menugrille.h"
+#include "pressepapiers.h"
 
+#include "copiecommande.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -11,7 +18,8 @@
 #include <algorithm>
 #include <utility>
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), m_modele(new ModeleTableau(this)) {
+TStringGrid::TStringGrid(QWidget* parent)
+    : QTableView(parent), m_modele(new ModeleTableau(this)), m_menu(new MenuGrille(this)) {
     setVerticalHeader(new EnteteRangees(this));
     // Hidden before the model comes, the headers never measure their sections' texts.
     for (QHeaderView* entete : {horizontalHeader(), verticalHeader()}) {
@@ -40,6 +48,14 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), m_modele(new Mod
     horizontalScrollBar()->setTracking(false);
     verticalScrollBar()->setTracking(false);
     m_modele->SetCelluleCourante(0, 0);
+
+    connect(m_menu->copier(), &QAction::triggered, this,
+            [this] { gestionnaire::executer([this] { copierSelection(); }); });
+    connect(m_menu->copierCommande(), &QAction::triggered, this,
+            [this] { gestionnaire::executer([this] { copierCommande(); }); });
+    connect(m_menu->coller(), &QAction::triggered, this, &TStringGrid::collageDemande);
+    connect(m_menu->imprimer(), &QAction::triggered, this, &TStringGrid::impressionDemandee);
+    connect(m_menu->apercu(), &QAction::triggered, this, &TStringGrid::apercuDemande);
 }
 
 void TStringGrid::relier() {
@@ -67,6 +83,7 @@ void TStringGrid::setModele(ModeleTableau* modele) {
             delete ancien;
         }
         m_ancre = {Col(), Row()}; // the selection as the new table's current cell, once the view shows it
+        m_tout = false;
         return;
     }
     QItemSelectionModel* ancienneSelection = selectionModel();
@@ -83,6 +100,7 @@ void TStringGrid::setModele(ModeleTableau* modele) {
 void TStringGrid::setCelluleCourante(int col, int row, bool etendre) {
     relier();
     m_modele->SetCelluleCourante(col, row);
+    m_tout = false;
     const QModelIndex courant = m_modele->index(Row(), Col());
     if (!etendre) {
         m_ancre = {Col(), Row()};
@@ -93,9 +111,27 @@ void TStringGrid::setCelluleCourante(int col, int row, bool etendre) {
 }
 
 QRect TStringGrid::selectionCellules() const {
+    if (m_tout) {
+        return QRect(0, 0, TTableauCommande::ColCount, m_modele->rowCount());
+    }
     const QPoint courante(Col(), Row());
     return QRect(QPoint(std::min(courante.x(), m_ancre.x()), std::min(courante.y(), m_ancre.y())),
                  QPoint(std::max(courante.x(), m_ancre.x()), std::max(courante.y(), m_ancre.y())));
+}
+
+void TStringGrid::toutSelectionner() {
+    relier();
+    m_tout = true;
+    appliquerSelection();
+}
+
+void TStringGrid::copierSelection() const {
+    const QRect r = selectionCellules();
+    pressepapiers::placer(CopierCellules(tableau(), r.left(), r.top(), r.right(), r.bottom()));
+}
+
+void TStringGrid::copierCommande() const {
+    pressepapiers::placer(CopierCommande(tableau(), m_modele->total()));
 }
 
 void TStringGrid::appliquerSelection() {
@@ -147,6 +183,16 @@ void TStringGrid::defilerDe(int colonnes, int rangees) {
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::SelectAll)) {
+        toutSelectionner();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Menu || (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier)) {
+        ouvrirMenuAuClavier();
+        e->accept();
+        return;
+    }
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const int derniere = m_modele->rowCount() - 1;
@@ -214,6 +260,7 @@ void TStringGrid::mousePressEvent(QMouseEvent* e) {
     }
     if (e->modifiers() & Qt::ShiftModifier) {
         m_ancre = {cellule.column(), cellule.row()};
+        m_tout = false;
         appliquerSelection();
         scrollTo(cellule);
     } else {
@@ -282,6 +329,7 @@ void TStringGrid::etendreVers(QPoint pointeur) {
         col = std::min(derniereColonne, std::max(col, m_ancre.x()) + 1);
     }
     m_ancre = {col, row};
+    m_tout = false;
     appliquerSelection();
     scrollTo(m_modele->index(row, col));
 }
@@ -303,6 +351,23 @@ void TStringGrid::wheelEvent(QWheelEvent* e) {
     if (row != Row()) {
         setCelluleCourante(Col(), std::clamp(row, 0, m_modele->rowCount() - 1));
     }
+}
+
+// The right button opens the menu where it was pressed, after the press gave the grid the focus and moved nothing.
+void TStringGrid::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+    if (e->reason() == QContextMenuEvent::Mouse) {
+        m_menu->ouvrir(e->globalPos());
+    } else {
+        ouvrirMenuAuClavier();
+    }
+}
+
+// From the keyboard, the menu opens under the current cell, or at the grid's top left when that cell is out of view.
+void TStringGrid::ouvrirMenuAuClavier() {
+    relier();
+    const QRect cellule = visualRect(m_modele->index(Row(), Col())).intersected(viewport()->rect());
+    m_menu->ouvrir(viewport()->mapToGlobal(cellule.isEmpty() ? QPoint(0, 0) : cellule.bottomLeft()));
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* e) {

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QTableView>
 
+class MenuGrille;
+
 // The order grid: a table view over an order table (its own until it is given another) that behaves as a classic string
 // grid rather than as Qt's item views do. Cells are 135 x 24 px with 1-px lines, nothing is editable, and the selection
 // is always the rectangle between the current cell and a second corner (the anchor). Keys move the current cell, with
@@ -54,6 +56,20 @@ public:
     void setCelluleCourante(int col, int row, bool etendre = false);
     // The selected rectangle in cells: x is the column, y the row.
     [[nodiscard]] QRect selectionCellules() const;
+    // Every cell, the current cell staying where it is.
+    void toutSelectionner();
+
+    // The selection, or the whole order with its total, onto the clipboard as text and as an HTML table.
+    void copierSelection() const;
+    void copierCommande() const;
+
+    [[nodiscard]] MenuGrille* menu() const { return m_menu; }
+
+signals:
+    // "Coller des lignes" (Ctrl+V, Shift+Insert), "Imprimer…" and "Aperçu avant impression…".
+    void collageDemande();
+    void impressionDemandee();
+    void apercuDemande();
 
 protected:
     bool event(QEvent* e) override;
@@ -65,12 +81,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void relier();
+    void ouvrirMenuAuClavier();
     void appliquerSelection();
     void apresChangementDuCompte();
     void etendreVers(QPoint pointeur);
@@ -80,7 +98,9 @@ private:
     [[nodiscard]] int colonnesEntieres() const;
 
     ModeleTableau* m_modele;
+    MenuGrille* m_menu;
     QPoint m_ancre;
+    bool m_tout = false; // every cell selected, whatever the anchor
     QPoint m_pointeur;
     QBasicTimer m_defilement;
     bool m_glisse = false;
