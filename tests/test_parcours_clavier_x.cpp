@@ -142,10 +142,9 @@ private:
 
     // A name of a million characters, as a paste would put it in the field (no one types that much): by Orca's clock,
     // from the field's focus event to Orca's words for it, the field costs it no more than the short name before it
-    // did, give or take a second. The time the field takes to draw itself and its selection, before it tells the
-    // reader of the focus, is the program's and not the reader's. One letter over and over: the reader says it as a
-    // count of that letter (a text of words it would prepare for speech, its own work, in a time that grows with the
-    // square of its length).
+    // did, give or take a second. The clock starts once the field has taken the keyboard and selected its text, which
+    // is the program's own work. One letter over and over: the reader says it as a count of that letter (a text of
+    // words it would prepare for speech, its own work, in a time that grows with the square of its length).
     bool unTexteLong() {
         if (!m_orca) {
             return true;
@@ -193,7 +192,6 @@ private:
                titreLu() && pas("Bas dans la liste", {"Down"}, Usuppression, "ComboBox1", {"Metropolis 2 12,50"}) &&
                pas("Alt+Bas, la liste ouverte", {"alt+Down"}, Usuppression, {}, {}, false) &&
                vrai(QTest::qWaitFor([] { return liste()->view()->isVisible(); }), "la liste ne s'ouvre pas") &&
-
                pas("Bas dans la liste ouverte", {"Down"}, Usuppression, {}, {}, false) &&
                vrai(QTest::qWaitFor([] { return liste()->view()->currentIndex().row() == 1; }),
                     "l'entrée courante de la liste ouverte ne bouge pas") &&
