@@ -380,10 +380,10 @@ private slots:
     }
 
     // Entries added to a list with none chosen leave none chosen, and none marked in the open list: a screen reader
-    // hears of no entry chosen for a moment, the removal window hidden or not. Taking the chosen entry away leaves
-    // none marked either.
+    // hears of no entry chosen for a moment, the removal window hidden or not. Nor when the chosen entry goes, which
+    // leaves none chosen and none marked.
     void aucuneEntreeMarqueeSansChoix() {
-        const Annonces annonces;
+        Annonces annonces;
         QVERIFY(atteindre(Uinsertion));
         inserer("Alien", "2", "9,90");
         inserer("Heat", "1", "5");
@@ -396,10 +396,14 @@ private slots:
         QCOMPARE(liste()->view()->selectionModel()->selectedIndexes().size(), 1);
         confirmation::repondreAuProchain([](const QString&) { return true; });
         QVERIFY(atteindre(Usuppression));
+        annonces.oublier();
         supprimer();
+        QCoreApplication::processEvents();
+        QCOMPARE(entrees(), QStringList{"Alien 2 9,90"});
         QCOMPARE(liste()->currentIndex(), -1);
         QVERIFY(liste()->view()->selectionModel()->selectedIndexes().isEmpty());
         QVERIFY(!liste()->view()->currentIndex().isValid());
+        QCOMPARE(annonces.de(QAccessible::SelectionAdd, liste()->view()).size(), 0);
     }
 
     // An entry field's text is one run of formatting, whatever its length, and reads whole: a screen reader asks

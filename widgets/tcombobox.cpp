@@ -74,8 +74,8 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
 // The open list's current and selected entry is the chosen one, closed too, as it is once the list opens: a screen
 // reader finds the chosen entry there, selected and focused, whichever way it was chosen.
 void TComboBox::marquerLeChoix(int entree) {
-    if (m_ajoutEnCours) {
-        return; // the first entry QComboBox chooses for a moment, which a reader would hear of, hidden list or not
+    if (m_lignesEnMouvement) {
+        return; // an entry QComboBox chooses for a moment, which a reader would hear of, hidden list or not
     }
     QItemSelectionModel* selection = view()->selectionModel();
     const QModelIndex choisie = model()->index(entree, modelColumn(), rootModelIndex());
@@ -105,23 +105,45 @@ void TComboBox::hidePopup() {
 }
 
 void TComboBox::setModel(QAbstractItemModel* modele) {
+    // Told before the view: the view would make the entry after its current one, if that one goes, current and
+    // selected, which a reader would hear of as chosen. The closed list's current entry is the chosen one; once it goes
+    // the list has no current entry until a choice marks one.
+    disconnect(m_avantLaVue);
+    m_avantLaVue = connect(modele, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                           [this](const QModelIndex& parent, int premiere, int derniere) {
+                               const QModelIndex courante = view()->currentIndex();
+                               if (!view()->isVisible() && courante.isValid() && courante.parent() == parent &&
+                                   courante.row() >= premiere && courante.row() <= derniere) {
+                                   view()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+                               }
+                           });
     QComboBox::setModel(modele);
     garderLeChoixAuxAjouts();
 }
 
-// QComboBox chooses the first entry of a list that was empty; here the choice is only ever the user's.
+// QComboBox chooses the first entry of a list that was empty; here the choice is only ever the user's. When the chosen
+// entry goes, QComboBox chooses another for a moment, which the one who took it away may take back at once (SUPPRIMER
+// leaves no entry chosen): the open list marks the choice that stands once that is over.
 void TComboBox::garderLeChoixAuxAjouts() {
-    disconnect(m_avantAjout);
-    disconnect(m_apresAjout);
+    for (const auto& connexion : {m_avantAjout, m_apresAjout, m_avantRetrait, m_apresRetrait}) {
+        disconnect(connexion);
+    }
     m_avantAjout = connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
         m_choixAvantAjout = currentIndex();
-        m_ajoutEnCours = true;
+        m_lignesEnMouvement = true;
     });
     m_apresAjout = connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
-        m_ajoutEnCours = false;
+        m_lignesEnMouvement = false;
         if (m_choixAvantAjout < 0 && currentIndex() >= 0) {
             setCurrentIndex(-1);
         }
+    });
+    m_avantRetrait =
+        connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_lignesEnMouvement = true; });
+    m_apresRetrait = connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_lignesEnMouvement = false;
+        QMetaObject::invokeMethod(
+            this, [this] { marquerLeChoix(currentIndex()); }, Qt::QueuedConnection);
     });
 }
 

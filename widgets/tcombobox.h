@@ -37,9 +37,12 @@ private:
 
     QMetaObject::Connection m_avantAjout;
     QMetaObject::Connection m_apresAjout;
+    QMetaObject::Connection m_avantLaVue;
+    QMetaObject::Connection m_avantRetrait;
+    QMetaObject::Connection m_apresRetrait;
     int m_choixAvantAjout = -1;
-    bool m_ajoutEnCours = false;  // between the model's announcement of new entries and their arrival
-    bool m_vientDeFermer = false; // the open list has just closed, within the event that closed it
+    bool m_lignesEnMouvement = false; // between the model's announcement of entries coming or going and their change
+    bool m_vientDeFermer = false;     // the open list has just closed, within the event that closed it
     QString m_recherche;
     QElapsedTimer m_derniereFrappe;
 };
