@@ -75,7 +75,7 @@ if [ "$langue" = fr ]; then
     export LANG=fr_FR.UTF-8
     # A system that has not generated the French locale has its sources (the locales package): it is made here, for
     # this run alone, and found through LOCPATH.
-    if ! locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8'; then
+    if ! grep -qix 'fr_FR\.utf-\?8' <<<"$(locale -a 2>/dev/null || true)"; then
         mkdir -p "$dossier/locales"
         if ! localedef -i fr_FR -f UTF-8 "$dossier/locales/fr_FR.UTF-8" >"$dossier/localedef.log" 2>&1 &&
             ! [ -s "$dossier/locales/fr_FR.UTF-8/LC_CTYPE" ]; then
