@@ -328,24 +328,27 @@ int GrilleAccessible::rowCount() const {
     return vue()->model() ? vue()->model()->rowCount(vue()->rootIndex()) : 0;
 }
 
-QList<int> GrilleAccessible::selectedColumns() const {
-    QList<int> colonnes;
-    if (vue()->selectionModel()) {
-        for (const QModelIndex& index : vue()->selectionModel()->selectedColumns()) {
-            colonnes << index.column();
-        }
+namespace {
+// The rows or the columns of model indexes, as `numero` reads each.
+template <class Numero> QList<int> numeros(const QModelIndexList& index, Numero numero) {
+    QList<int> resultat;
+    resultat.reserve(index.size());
+    for (const QModelIndex& i : index) {
+        resultat << numero(i);
     }
-    return colonnes;
+    return resultat;
+}
+} // namespace
+
+QList<int> GrilleAccessible::selectedColumns() const {
+    const QItemSelectionModel* selection = vue()->selectionModel();
+    return selection ? numeros(selection->selectedColumns(), [](const QModelIndex& i) { return i.column(); })
+                     : QList<int>();
 }
 
 QList<int> GrilleAccessible::selectedRows() const {
-    QList<int> rangees;
-    if (vue()->selectionModel()) {
-        for (const QModelIndex& index : vue()->selectionModel()->selectedRows()) {
-            rangees << index.row();
-        }
-    }
-    return rangees;
+    const QItemSelectionModel* selection = vue()->selectionModel();
+    return selection ? numeros(selection->selectedRows(), [](const QModelIndex& i) { return i.row(); }) : QList<int>();
 }
 
 int GrilleAccessible::selectedColumnCount() const {
