@@ -48,6 +48,8 @@ public:
     // Asks the window manager to list the window in its taskbar or to leave it out, its type staying that of an
     // ordinary window; before the window is mapped (a manager drops a window's states when it is hidden) as well as
     // while it is on the screen or minimised, when the window's states are the manager's to change as it is asked.
+    // Where the manager would no longer let the user minimise a window left out of the taskbar, nor list it in its
+    // window switcher, the window stays in the taskbar: every window can be minimised and reached.
     virtual void dansLaBarreDesTaches(QWidget* /*fenetre*/, bool /*oui*/) {}
 
     // The windows given, the one the window manager stacks highest first; in the order given where the platform does
