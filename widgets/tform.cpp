@@ -61,7 +61,10 @@ void TForm::Show() {
     if (!neuve) {
         raise();
     }
-    activateWindow();
+    // A minimised window stays minimised: some managers restore a window that an application asks to activate.
+    if (!isMinimized()) {
+        activateWindow();
+    }
 }
 
 void TForm::ShowCadreAnnonce() {
