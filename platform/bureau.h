@@ -52,6 +52,9 @@ public:
     // window switcher, the window stays in the taskbar: every window can be minimised and reached.
     virtual void dansLaBarreDesTaches(QWidget* /*fenetre*/, bool /*oui*/) {}
 
+    // Asks the desktop to make the window the active one, on behalf of the user's last key press or click.
+    virtual void activer(QWidget* fenetre);
+
     // The windows given, the one the window manager stacks highest first; in the order given where the platform does
     // not tell its stacking, or for a window it does not stack.
     [[nodiscard]] virtual QList<QWidget*> duHautEnBas(QList<QWidget*> fenetres) const { return fenetres; }

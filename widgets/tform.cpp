@@ -63,7 +63,7 @@ void TForm::Show() {
     }
     // A minimised window stays minimised: some managers restore a window that an application asks to activate.
     if (!isMinimized()) {
-        activateWindow();
+        Bureau::courant().activer(this);
     }
 }
 
