@@ -262,13 +262,6 @@ void envoyer() {
     xcb_flush(connexion());
 }
 
-bool serveurJoignable() {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const bool joignable = xcb_connection_has_error(c) == 0;
-    xcb_disconnect(c);
-    return joignable;
-}
-
 std::optional<double> densiteAnnoncee() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     std::optional<double> densite;
