@@ -5,8 +5,8 @@ set -euo pipefail
 paquets=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    # The accessibility test turns on Qt's accessibility as a listening screen reader would, through Qt's platform
-    # layer, whose headers only this package has.
+    # Qt's platform layer, whose headers only this package has: the program reaches Qt's Wayland objects through it,
+    # and the accessibility test turns on Qt's accessibility as a listening screen reader would.
     qt6-base-private-dev
     libbenchmark-dev
     # xcb sets the window-manager hints Qt has no interface for; Qt's own texts (menus, dialogs) in French.
