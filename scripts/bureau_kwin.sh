@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command in a Plasma-like Wayland session of its own: KWin on a virtual screen (no display hardware, no input
-# device), with Xwayland beside it, at a scale of the caller's choice, started here and stopped by its process id
+# device: the command may send input through KWin's protocol for it), with Xwayland beside it, at a scale of the caller's choice, started here and stopped by its process id
 # when the command ends, whatever its outcome. KWin starts the command itself, as a session's first program, with
 # WAYLAND_DISPLAY and DISPLAY (its Xwayland) set; the scale is in COMMANDE_ECHELLE_SESSION, for the command to know
 # what to expect.
@@ -70,7 +70,9 @@ if ! kwin_wayland --version >/dev/null 2>&1; then
     kwin=(unshare --mount sh -c 'mount --bind "$0" /usr/bin/kwin_wayland && exec /usr/bin/kwin_wayland "$@"'
         "$dossier/kwin_wayland")
 fi
-env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "${kwin[@]}" --virtual --xwayland --no-lockscreen \
+# The session has no input device: the command may send its own through KWin's protocol for it, which KWin offers
+# only to the programs it trusts, here any (KWIN_WAYLAND_NO_PERMISSION_CHECKS).
+env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "${kwin[@]}" --virtual --xwayland --no-lockscreen \
     --no-global-shortcuts --no-kactivities --width 1280 --height 1024 --scale "$echelle" \
     --socket "commande-$$" --exit-with-session "$dossier/session.sh" >"$dossier/kwin.log" 2>&1 &
 pid_compositeur=$!

@@ -15,8 +15,9 @@ paquets=(
     # its screens, asked before Qt starts.
     libwayland-dev wayland-protocols
     # For the tests alone: mutter as a fourth window manager of the desktop tests (GNOME's own), and KWin on a virtual
-    # screen, a Plasma session at a fractional scale (scripts/bureau_kwin.sh).
-    mutter kwin-wayland
+    # screen, a Plasma session at a fractional scale (scripts/bureau_kwin.sh), with the description of its protocol
+    # for input sent by a program.
+    mutter kwin-wayland plasma-wayland-protocols
     # The tests that need a real desktop: a virtual X server, three window managers of different families (xfwm4 with
     # a session bus of its own, for its settings service), xprop to see one is ready and xdotool for real key presses
     # and clicks; a VNC server for a desktop of two monitors, Python for the viewer's request that lays it out, and
