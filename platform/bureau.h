@@ -54,6 +54,9 @@ public:
 
     // Asks the desktop to make the window the active one, on behalf of the user's last key press or click.
     virtual void activer(QWidget* fenetre);
+    // Whether the desktop has taken a window that the program shows off the screen without saying so (minimised by
+    // the user where the platform tells no minimised state), beyond what Qt knows of the window's state.
+    [[nodiscard]] virtual bool retireeSansLeDire(const QWidget* /*fenetre*/) const { return false; }
 
     // The windows given, the one the window manager stacks highest first; in the order given where the platform does
     // not tell its stacking, or for a window it does not stack.

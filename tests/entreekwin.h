@@ -2,11 +2,15 @@
 
 // A keyboard and a mouse for a KWin session without input devices (scripts/bureau_kwin.sh): KWin's own protocol for
 // input sent by a program (org_kde_kwin_fake_input), which KWin then handles as a real device's, through its seat, to
-// the window under the pointer or with the keyboard. On a connection of the test's own to the compositor.
+// the window under the pointer or with the keyboard. On a connection of the test's own to the compositor. And the
+// user's minimising of a window, done by KWin on a script's word, as its title bar's button does.
 
 #include "fake-input-client-protocol.h"
 
 #include <QPoint>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTest>
 #include <cstring>
 #include <wayland-client.h>
@@ -79,3 +83,34 @@ private:
     wl_display* m_affichage = nullptr;
     org_kde_kwin_fake_input* m_entree = nullptr;
 };
+
+// KWin minimises its windows whose caption is `titre`, as the user does from a title bar: a script of KWin's run
+// through its D-Bus interface (the session's bus, which scripts/bureau_kwin.sh gives KWin and the test). True once
+// KWin has run it.
+inline bool reduireDansKwin(const QString& titre) {
+    QTemporaryFile script(QStringLiteral("XXXXXX.js"));
+    if (!script.open()) {
+        return false;
+    }
+    script.write(QStringLiteral("for (const fenetre of workspace.clientList()) {\n"
+                                "    if (fenetre.caption === %1) fenetre.minimized = true;\n"
+                                "}\n")
+                     .arg(QLatin1Char('"') + titre + QLatin1Char('"'))
+                     .toUtf8());
+    script.close();
+    const auto kwin = [](const QString& objet, const QString& methode, const QStringList& arguments) {
+        QProcess dbus;
+        dbus.start(QStringLiteral("dbus-send"),
+                   QStringList{QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                               QStringLiteral("--dest=org.kde.KWin"), objet, methode} +
+                       arguments);
+        return dbus.waitForFinished(10000) && dbus.exitCode() == 0 ? QString::fromUtf8(dbus.readAllStandardOutput())
+                                                                   : QString();
+    };
+    const QRegularExpressionMatch numero =
+        QRegularExpression(QStringLiteral("int32 (\\d+)"))
+            .match(kwin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting.loadScript"),
+                        {QStringLiteral("string:") + script.fileName(), QStringLiteral("string:reduire")}));
+    return numero.hasMatch() &&
+           !kwin(QLatin1Char('/') + numero.captured(1), QStringLiteral("org.kde.kwin.Script.run"), {}).isNull();
+}

@@ -8,7 +8,8 @@
 // program stays on X11, drawing at 1.
 //
 // On Wayland a window comes forward only when the compositor activates it: RETOUR, and SUPPRIMER with the removal
-// window open, bring their window forward on a click as on Enter (keys and clicks sent through the compositor's seat).
+// window open, bring their window forward on a click as on Enter (keys and clicks sent through the compositor's seat);
+// REMPLIR leaves a minimised entry window minimised.
 
 #include "outilsfenetres.h"
 #include "outilsimages.h"
@@ -123,6 +124,32 @@ private slots:
             entree.touche(entreeClavier);
         }
         QTRY_VERIFY(derriere->isActiveWindow());
+    }
+
+    // The compositor tells no minimised state: the entry window minimised by the user stays minimised when REMPLIR
+    // shows it again (the compositor still does not draw it, and the home window keeps the keyboard).
+    void remplirLaisseLaSaisieReduite() {
+        if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+            QSKIP("on X11 here: the desktop tests try it under each window manager");
+        }
+        EntreeKwin entree;
+        QVERIFY2(entree.disponible(), "no input protocol in the compositor");
+        Uaccueil->setWindowState(Qt::WindowMaximized); // at the screen's corner, where the click lands
+        for (TForm* f : {static_cast<TForm*>(Uaccueil), static_cast<TForm*>(Uinsertion)}) {
+            f->Show();
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            QTRY_VERIFY(f->isActiveWindow());
+        }
+        QTRY_COMPARE(Uaccueil->geometry().topLeft(), QPoint(0, 0));
+        QVERIFY(reduireDansKwin(QString::fromUtf8(outils::fenetreDuProgramme("insertion").titre)));
+        QTRY_VERIFY(!Uinsertion->windowHandle()->isExposed());
+        QTRY_VERIFY(Uaccueil->isActiveWindow());
+
+        const auto* remplir = outils::controle<TBitBtn>(Uaccueil, "bt_inserer");
+        entree.clic(remplir->mapTo(Uaccueil, remplir->rect().center()));
+        QTest::qWait(500); // as long as the compositor would take to show it again
+        QVERIFY(!Uinsertion->windowHandle()->isExposed());
+        QVERIFY(Uaccueil->isActiveWindow());
     }
 
 private:

@@ -209,3 +209,8 @@ void BureauWayland::activer(QWidget* fenetre) {
     xdg_activation_v1_activate(s->activation, s->jeton.constData(), surfaceCible);
     wl_display_flush(s->affichage);
 }
+
+bool BureauWayland::retireeSansLeDire(const QWidget* fenetre) const {
+    const QWindow* fenetreQt = fenetre->windowHandle();
+    return fenetre->isVisible() && fenetreQt && fenetreQt->handle() && !fenetreQt->isExposed();
+}
