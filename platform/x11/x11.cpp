@@ -262,11 +262,25 @@ void envoyer() {
     xcb_flush(connexion());
 }
 
-bool serveurJoignable() {
+std::optional<double> densiteAnnoncee() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const bool joignable = xcb_connection_has_error(c) == 0;
+    std::optional<double> densite;
+    if (xcb_connection_has_error(c) == 0) {
+        densite = 1;
+        // The resources are lines "name:\tvalue" in the first screen's RESOURCE_MANAGER.
+        for (const QByteArray& ligne : texteSur(c, racineDe(c), XCB_ATOM_RESOURCE_MANAGER).split('\n')) {
+            const qsizetype deuxPoints = ligne.indexOf(':');
+            if (deuxPoints > 0 && ligne.left(deuxPoints).trimmed() == "Xft.dpi") {
+                bool nombre = false;
+                const double ppp = ligne.mid(deuxPoints + 1).trimmed().toDouble(&nombre);
+                if (nombre && ppp > 0) {
+                    densite = ppp / 96;
+                }
+            }
+        }
+    }
     xcb_disconnect(c);
-    return joignable;
+    return densite;
 }
 
 Observateur::Observateur() : m_connexion(xcb_connect(nullptr, nullptr)), m_racine(racineDe(m_connexion)) {}

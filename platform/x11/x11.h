@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <xcb/xcb.h>
 
 class QWidget;
@@ -63,9 +64,11 @@ void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QLi
 // Sends what was asked to the server.
 void envoyer();
 
-// Whether an X server answers at DISPLAY, on a connection of its own opened and closed at once. Needs no Qt platform:
-// the program asks it before it chooses one.
-[[nodiscard]] bool serveurJoignable();
+// The density an X server at DISPLAY tells its clients to draw at: the logical dots per inch of its resources
+// (Xft.dpi, which a desktop's settings daemon writes as it writes XSETTINGS' Xft/DPI) over 96, 1 where it tells
+// none; empty where no server answers. On a connection of its own, opened and closed at once: it needs no Qt
+// platform, and the program asks it before it chooses one.
+[[nodiscard]] std::optional<double> densiteAnnoncee();
 
 // A connection of its own to the X server, beside Qt's: to watch another program's windows as the server sees them
 // (the desktop tests that launch the real program).
