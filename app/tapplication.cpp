@@ -191,6 +191,11 @@ int TApplication::Run() {
         SignauxArret::annulerFinForcee();
         return 0;
     }
+    // Some of the system's libraries the program draws with (fonts) crash where an allocation fails: a program started
+    // at the edge of its memory would soon crash there. It starts only with room to show all its windows.
+    if (!reservememoire::disponible(MargeDeDemarrage)) {
+        finimmediate::finir("mémoire insuffisante pour démarrer");
+    }
     if (m_principale) {
         m_principale->ShowCadreAnnonce();
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <cstddef>
 
 class SignauxArret;
 class TForm;
@@ -39,6 +40,10 @@ public:
     // within a few seconds, whatever happens in them; finTerminee() once they are done.
     static void finirAuPlusTard();
     static void finTerminee();
+
+    // The room in its address space the program needs beyond what it holds once its windows are built, to show them
+    // all, prepare them and take an order.
+    static constexpr std::size_t MargeDeDemarrage = 64 * 1024 * 1024;
 
     // Shows the main window and runs the event loop; the loop's exit code. A request to end that came before ends the
     // program at once, with 0, before the main window shows. The system's requests to end are caught from here on if

@@ -11,6 +11,15 @@ constexpr std::size_t Taille = 16 * 1024 * 1024;
 void* g_reserve = nullptr;
 } // namespace
 
+bool disponible(std::size_t octets) noexcept {
+    void* essai = ::mmap(nullptr, octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (essai == MAP_FAILED) {
+        return false;
+    }
+    ::munmap(essai, octets);
+    return true;
+}
+
 void liberer() noexcept {
     if (g_reserve) {
         ::munmap(g_reserve, Taille);
