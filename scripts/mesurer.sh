@@ -13,7 +13,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
 cmake -S "$racine" -B "$build" -DCOMMANDE_BENCH=ON >/dev/null
-bancs=(bench_tableaucommande bench_grille bench_croissance bench_liste bench_textes_longs bench_demarrage)
+bancs=(bench_tableaucommande bench_grille bench_croissance bench_liste bench_textes_longs bench_champ_long bench_demarrage)
 cmake --build "$build" --parallel "$(nproc)" --target "${bancs[@]}" >/dev/null
 
 mkdir -p "$sorties"

@@ -44,7 +44,11 @@ QString TEdit::sansSautsDeLigne(const QString& texte) {
 }
 
 QString TEdit::text() const {
-    return fenetree() ? m_avant + QLineEdit::text() + m_apres : QLineEdit::text();
+    if (!fenetree()) {
+        return QLineEdit::text();
+    }
+    const Morceaux entier = TexteEnTrois{m_avant, QLineEdit::text(), m_apres}.morceaux();
+    return entier.mid(0, entier.size()); // copied once
 }
 
 void TEdit::setText(const QString& texte) {
