@@ -4,6 +4,9 @@
 #include <QList>
 #include <QMargins>
 #include <QRect>
+#include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -54,6 +57,9 @@ public:
     // not tell its stacking, or for a window it does not stack.
     [[nodiscard]] virtual QList<QWidget*> duHautEnBas(QList<QWidget*> fenetres) const { return fenetres; }
 
+    // The text of the clipboard (or of the selection) that another program holds, for a paste, read so that an owner
+    // that goes away meanwhile leaves no wait; none where the platform leaves the reading to Qt.
+    [[nodiscard]] virtual std::optional<QString> texteAColler(bool /*selection*/) const { return std::nullopt; }
     // Whether the window manager keeps a window out of its taskbar when asked to.
     [[nodiscard]] virtual bool barreDesTachesGeree() const { return false; }
 };

@@ -1,5 +1,7 @@
 #include "tedit.h"
 
+#include "bureau.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -161,11 +163,25 @@ void TEdit::cut() {
     remplacer(debut, fin, {});
 }
 
+namespace {
+// What another program holds is read so that its going away meanwhile costs no wait; the program's own, by Qt.
+QString texteAColler(QClipboard::Mode mode) {
+    const QClipboard* pressePapiers = QGuiApplication::clipboard();
+    const bool selection = mode == QClipboard::Selection;
+    if (!(selection ? pressePapiers->ownsSelection() : pressePapiers->ownsClipboard())) {
+        if (const std::optional<QString> lu = Bureau::courant().texteAColler(selection)) {
+            return *lu;
+        }
+    }
+    return pressePapiers->text(mode);
+}
+} // namespace
+
 void TEdit::coller(QClipboard::Mode mode) {
     if (isReadOnly()) {
         return;
     }
-    const QString texte = sansSautsDeLigne(QGuiApplication::clipboard()->text(mode));
+    const QString texte = sansSautsDeLigne(texteAColler(mode));
     if (texte.isEmpty() && !hasSelectedText()) {
         return;
     }

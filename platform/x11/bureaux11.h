@@ -12,4 +12,5 @@ public:
     void dansLaBarreDesTaches(QWidget* fenetre, bool oui) override;
     [[nodiscard]] bool barreDesTachesGeree() const override;
     [[nodiscard]] QList<QWidget*> duHautEnBas(QList<QWidget*> fenetres) const override;
+    [[nodiscard]] std::optional<QString> texteAColler(bool selection) const override;
 };
