@@ -32,7 +32,7 @@ QString texteDuSysteme(const std::system_error& erreur) {
             return QStringLiteral("Le système n'a plus les ressources qu'il faut (mémoire, tâches) pour continuer");
         }
     }
-    return QStringLiteral("Erreur du système (code %1)").arg(code);
+    return QStringLiteral("Erreur du système, code %1").arg(code);
 }
 
 // The error's text and the platform's words, for a standard error; null for one of the program's own.

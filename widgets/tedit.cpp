@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
+#include <stdexcept>
 
 using textelong::Modification;
 using textelong::Morceaux;
@@ -181,7 +183,14 @@ void TEdit::coller(QClipboard::Mode mode) {
     if (isReadOnly()) {
         return;
     }
-    const QString texte = sansSautsDeLigne(texteAColler(mode));
+    QString texte;
+    try {
+        texte = sansSautsDeLigne(texteAColler(mode));
+    } catch (const std::exception&) {
+        // No memory for it (a text larger than what is left): the error box says so, the platform's words in its
+        // details, and the field stays as it was.
+        std::throw_with_nested(std::runtime_error("Le texte du presse-papiers n'a pas pu être collé"));
+    }
     if (texte.isEmpty() && !hasSelectedText()) {
         return;
     }
@@ -195,6 +204,14 @@ void TEdit::coller(QClipboard::Mode mode) {
 
 void TEdit::historiquePropre() {
     m_historiquePropre = true; // Qt's line edit forgets its own as its window moves
+}
+
+void TEdit::prendre(const TexteEnTrois& texte) {
+    m_avant = texte.avant;
+    m_apres = texte.apres;
+    m_interne = true;
+    QLineEdit::setText(texte.fenetre);
+    m_interne = false;
 }
 
 void TEdit::undo() {
@@ -211,11 +228,7 @@ void TEdit::undo() {
         const Modification& m = etape->modification;
         texte.modifier({m.position, m.insere, m.retire});
     }
-    m_avant = texte.avant;
-    m_apres = texte.apres;
-    m_interne = true;
-    QLineEdit::setText(texte.fenetre);
-    m_interne = false;
+    prendre(texte);
     recadrer(etapes.first().curseurAvant, etapes.first().ancreAvant);
 }
 
@@ -232,11 +245,7 @@ void TEdit::redo() {
     for (const auto& etape : etapes) {
         texte.modifier(etape.modification);
     }
-    m_avant = texte.avant;
-    m_apres = texte.apres;
-    m_interne = true;
-    QLineEdit::setText(texte.fenetre);
-    m_interne = false;
+    prendre(texte);
     const Modification& derniere = etapes.last().modification;
     const qsizetype curseur = derniere.position + derniere.insere.size();
     recadrer(curseur, curseur);
@@ -248,11 +257,7 @@ void TEdit::remplacer(qsizetype debut, qsizetype fin, const QString& texte) {
     m_historique.noter(modification, cursorPosition(), ancreLogique());
     historiquePropre();
     entier.modifier(modification);
-    m_avant = entier.avant;
-    m_apres = entier.apres;
-    m_interne = true;
-    QLineEdit::setText(entier.fenetre);
-    m_interne = false;
+    prendre(entier);
     m_ancreHors = -1;
     recadrer(debut + texte.size(), debut + texte.size());
 }

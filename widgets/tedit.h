@@ -81,7 +81,8 @@ private:
     void recadrerSiBesoin();
     // Puts `texte` in place of [debut, fin) of the whole text, the caret after it, noted in the history.
     void remplacer(qsizetype debut, qsizetype fin, const QString& texte);
-    void appliquer(const textelong::Modification& modification, qsizetype curseur, qsizetype ancre);
+    // Holds that text (its window in Qt's line edit), before recadrer() sets the caret.
+    void prendre(const textelong::TexteEnTrois& texte);
     void historiquePropre();
     template <class Action> void apresQt(Action action);
 
