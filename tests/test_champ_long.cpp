@@ -1,7 +1,8 @@
 // An entry field holding a text longer than what its line edit lays out (which then holds only a window of it):
 // whatever the keys and commands do, the field's text, caret and selection are those of a plain line edit holding the
-// whole text, the text whole and unchanged; and on a text of ten million units, the commands of the whole line (entering
-// by Tab, select all, the line's ends, copy, paste, undo) act on the whole text while the line edit keeps a window.
+// whole text, the text whole and unchanged; and on a text of ten million units, the commands of the whole line
+// (entering by Tab, select all, the line's ends, copy, paste, undo) act on the whole text while the line edit keeps a
+// window.
 
 #include "tedit.h"
 
@@ -112,15 +113,19 @@ private slots:
         QTest::addColumn<QString>("commande");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("curseur");
-        QTest::newRow("Tab puis une lettre remplace tout") << "tab x" << "x" << 1;
-        QTest::newRow("Ctrl+A puis Retour arrière efface tout") << "ctrl+a backspace" << "" << 0;
-        QTest::newRow("Début puis une lettre") << "home x" << "x" + debut() << 1;
+        QTest::newRow("Tab puis une lettre remplace tout") << "tab x"
+                                                           << "x" << 1;
+        QTest::newRow("Ctrl+A puis Retour arrière efface tout") << "ctrl+a backspace"
+                                                                << "" << 0;
+        QTest::newRow("Début puis une lettre") << "home x"
+                                               << "x" + debut() << 1;
         QTest::newRow("Fin puis une lettre") << "end x" << debut() + "x" << debut().size() + 1;
         QTest::newRow("Maj+Fin puis une lettre") << "shift+end x" << debut().left(milieu) + "x" << milieu + 1;
         QTest::newRow("Maj+Début puis Suppr") << "shift+home delete" << debut().mid(milieu) << 0;
         QTest::newRow("Ctrl+A, Ctrl+X, Ctrl+V : tout revient") << "ctrl+a ctrl+x ctrl+v" << debut() << debut().size();
         QTest::newRow("Ctrl+A, une lettre, Ctrl+Z : tout revient") << "ctrl+a x ctrl+z" << debut() << debut().size();
-        QTest::newRow("Ctrl+A, une lettre, Ctrl+Z, Ctrl+Maj+Z") << "ctrl+a x ctrl+z ctrl+shift+z" << "x" << 1;
+        QTest::newRow("Ctrl+A, une lettre, Ctrl+Z, Ctrl+Maj+Z") << "ctrl+a x ctrl+z ctrl+shift+z"
+                                                                << "x" << 1;
     }
     void commandesDeLaLigne() {
         QFETCH(QString, commande);
