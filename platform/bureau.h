@@ -4,6 +4,9 @@
 #include <QList>
 #include <QMargins>
 #include <QRect>
+#include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -61,4 +64,8 @@ public:
     // The windows given, the one the window manager stacks highest first; in the order given where the platform does
     // not tell its stacking, or for a window it does not stack.
     [[nodiscard]] virtual QList<QWidget*> duHautEnBas(QList<QWidget*> fenetres) const { return fenetres; }
+
+    // The text of the clipboard (or of the selection) that another program holds, for a paste, read so that an owner
+    // that goes away meanwhile leaves no wait; none where the platform leaves the reading to Qt.
+    [[nodiscard]] virtual std::optional<QString> texteAColler(bool /*selection*/) const { return std::nullopt; }
 };

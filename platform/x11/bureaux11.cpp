@@ -1,4 +1,5 @@
 #include "bureaux11.h"
+#include "selectionx11.h"
 
 #include "x11.h"
 
@@ -243,4 +244,8 @@ QList<QWidget*> BureauX11::duHautEnBas(QList<QWidget*> fenetres) const {
         return pile.lastIndexOf(x11::identifiant(a)) > pile.lastIndexOf(x11::identifiant(b));
     });
     return fenetres;
+}
+
+std::optional<QString> BureauX11::texteAColler(bool selection) const {
+    return x11::texteDeSelection(selection ? "PRIMARY" : "CLIPBOARD");
 }

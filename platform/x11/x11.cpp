@@ -236,18 +236,25 @@ void configurer(xcb_window_t fenetre, const QRect& rectangle) {
                          valeurs);
 }
 
-void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QList<quint32>& donnees) {
+namespace {
+void demanderSur(xcb_connection_t* c, xcb_window_t racine, xcb_window_t fenetre, xcb_atom_t message,
+                 const QList<quint32>& donnees) {
     xcb_client_message_event_t evenement{};
     evenement.response_type = XCB_CLIENT_MESSAGE;
     evenement.format = 32;
     evenement.window = fenetre;
-    evenement.type = atome(message);
+    evenement.type = message;
     for (qsizetype i = 0; i < donnees.size() && i < 5; ++i) {
         evenement.data.data32[i] = donnees[i];
     }
-    xcb_send_event(connexion(), 0, racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&evenement));
-    envoyer();
+    xcb_flush(c);
+}
+} // namespace
+
+void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QList<quint32>& donnees) {
+    demanderSur(connexion(), racine(), fenetre, atome(message), donnees);
 }
 
 xcb_window_t fenetreDuClavier() {
@@ -316,6 +323,10 @@ QRect Observateur::placeALEcran(xcb_window_t fenetre) const {
     std::free(geometrie);
     std::free(origine);
     return place;
+}
+
+void Observateur::demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QList<quint32>& donnees) {
+    demanderSur(m_connexion, m_racine, fenetre, atomeSur(m_connexion, message), donnees);
 }
 
 void Observateur::suivre(xcb_window_t fenetre) {

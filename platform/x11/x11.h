@@ -85,6 +85,9 @@ public:
     // Where a window's client area lies on the screen; empty while it is not on the screen.
     [[nodiscard]] QRect placeALEcran(xcb_window_t fenetre) const;
 
+    // Asks the window manager for a change about another program's window, as demanderAuGestionnaire() does.
+    void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QList<quint32>& donnees);
+
     // From now on the server tells when that window leaves the screen or is destroyed.
     void suivre(xcb_window_t fenetre);
     struct Fin {
