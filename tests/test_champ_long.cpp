@@ -4,7 +4,13 @@
 // (entering by Tab, select all, the line's ends, copy, paste, undo) act on the whole text while the line edit keeps a
 // window.
 
+#include "quandouvert.h"
+
 #include "tedit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <QApplication>
 #include <QClipboard>
@@ -164,6 +170,50 @@ private slots:
         QTest::keyClick(&champ, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text() == debut());
         QVERIFY(champ.selectedText() == debut());
+    }
+
+    // The field's menu: Qt's entries in French, with their keys, each acting on the whole text.
+    void menuDuChamp() {
+        TEdit champ;
+        champ.setMaxLength(std::numeric_limits<int>::max());
+        champ.setText(debut());
+        champ.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&champ));
+        QStringList entrees;
+        const auto choisir = [&](const QString& voulue) {
+            const outils::QuandOuvert guet(outils::QuandOuvert::Menu, [&](QWidget* fenetre) {
+                entrees.clear();
+                for (QAction* action : static_cast<QMenu*>(fenetre)->actions()) {
+                    entrees << (action->isSeparator() ? QString("-") : action->text());
+                    if (action->text().section('\t', 0, 0).remove('&') == voulue) {
+                        action->trigger();
+                    }
+                }
+                fenetre->close();
+            });
+            QContextMenuEvent clic(QContextMenuEvent::Mouse, champ.rect().center(),
+                                   champ.mapToGlobal(champ.rect().center()));
+            QApplication::sendEvent(&champ, &clic);
+            return QTest::qWaitFor([&] { return guet.ouvert() && !QApplication::activePopupWidget(); });
+        };
+        QVERIFY(choisir("Tout sélectionner"));
+        // The keys as the platform binds them (Redo is Ctrl+Y on some, Ctrl+Shift+Z on others).
+        const auto avec = [](const char* texte, QKeySequence::StandardKey touche) {
+            return QString::fromUtf8(texte) + '\t' + QKeySequence(touche).toString(QKeySequence::NativeText);
+        };
+        QCOMPARE(entrees, (QStringList{avec("&Annuler", QKeySequence::Undo), avec("&Rétablir", QKeySequence::Redo), "-",
+                                       avec("Co&uper", QKeySequence::Cut), avec("Cop&ier", QKeySequence::Copy),
+                                       avec("Co&ller", QKeySequence::Paste), "Supprimer", "-",
+                                       avec("Tout sélectionner", QKeySequence::SelectAll)}));
+        QVERIFY(champ.selectedText() == debut());
+        QVERIFY(choisir("Copier"));
+        QVERIFY(QGuiApplication::clipboard()->text() == debut());
+        QVERIFY(choisir("Supprimer"));
+        QCOMPARE(champ.text(), QString());
+        QVERIFY(choisir("Coller"));
+        QVERIFY(champ.text() == debut());
+        QVERIFY(choisir("Annuler"));
+        QCOMPARE(champ.text(), QString());
     }
 
 private:

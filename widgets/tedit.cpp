@@ -3,8 +3,8 @@
 #include "bureau.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -495,47 +495,38 @@ void TEdit::focusInEvent(QFocusEvent* e) {
     }
 }
 
+// The field's own menu, in French whatever Qt's translations, with Qt's entries, keys and rules for when each is
+// available; every entry goes through this field's functions, which act on the whole text.
 void TEdit::contextMenuEvent(QContextMenuEvent* e) {
-    // Qt's own menu, in the program's language, whose entries that concern the whole text go through this field's
-    // functions. Qt names each entry with its own translation, followed by the shortcut after a tab.
-    QMenu* menu = createStandardContextMenu();
+    auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto nomme = [](const QAction* action, const char* texte) {
-        return action->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", texte);
+    const auto entree = [this, menu](const QString& texte, QKeySequence::StandardKey touche, bool disponible,
+                                     auto fonction) {
+        const QString raccourci = QKeySequence(touche).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(raccourci.isEmpty() ? texte : texte + QLatin1Char('\t') + raccourci);
+        action->setEnabled(disponible);
+        connect(action, &QAction::triggered, this, fonction);
     };
-    const auto rebrancher = [this](QAction* action, auto fonction) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this, fonction] { (this->*fonction)(); });
-    };
-    const auto actions = menu->actions();
-    for (QAction* action : actions) {
-        if (nomme(action, "&Paste")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this] { coller(); });
-        } else if (nomme(action, "&Undo")) {
-            rebrancher(action, &TEdit::undo);
-            action->setEnabled(!isReadOnly() && (m_historiquePropre ? m_historique.annulable() : isUndoAvailable()));
-        } else if (nomme(action, "&Redo")) {
-            rebrancher(action, &TEdit::redo);
-            action->setEnabled(!isReadOnly() &&
-                               (m_historiquePropre ? m_historique.retablissable() : isRedoAvailable()));
-        } else if (nomme(action, "Cu&t")) {
-            rebrancher(action, &TEdit::cut);
-        } else if (nomme(action, "&Copy")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this] { copy(); });
-        } else if (nomme(action, "Delete")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this] {
-                const auto [debut, fin] = selectionLogique();
-                if (debut < fin) {
-                    remplacer(debut, fin, {});
-                }
-            });
-        } else if (nomme(action, "Select All")) {
-            rebrancher(action, &TEdit::selectAll);
+    const bool modifiable = !isReadOnly();
+    const bool choisi = hasSelectedText();
+    const bool visible = echoMode() == Normal;
+    entree(QStringLiteral("&Annuler"), QKeySequence::Undo,
+           modifiable && (m_historiquePropre ? m_historique.annulable() : isUndoAvailable()), [this] { undo(); });
+    entree(QStringLiteral("&Rétablir"), QKeySequence::Redo,
+           modifiable && (m_historiquePropre ? m_historique.retablissable() : isRedoAvailable()), [this] { redo(); });
+    menu->addSeparator();
+    entree(QStringLiteral("Co&uper"), QKeySequence::Cut, modifiable && choisi && visible, [this] { cut(); });
+    entree(QStringLiteral("Cop&ier"), QKeySequence::Copy, choisi && visible, [this] { copy(); });
+    // Whether the clipboard holds text is not asked here: its owner may take seconds to answer, or never.
+    entree(QStringLiteral("Co&ller"), QKeySequence::Paste, modifiable, [this] { coller(); });
+    entree(QStringLiteral("Supprimer"), QKeySequence::UnknownKey, modifiable && choisi, [this] {
+        const auto [debut, fin] = selectionLogique();
+        if (debut < fin) {
+            remplacer(debut, fin, {});
         }
-    }
+    });
+    menu->addSeparator();
+    entree(QStringLiteral("Tout sélectionner"), QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); });
     menu->popup(e->globalPos());
 }
 
