@@ -125,7 +125,8 @@ void EnsembleFenetres::activerSuivante(const TForm* cachee) {
 }
 
 // One taskbar entry for the program, the main window's; a window minimised on its own has an entry of its own for as
-// long as it is minimised, the user's way back to it.
+// long as it is minimised, the user's way back to it. The desktop keeps in the taskbar a window that it could not let
+// the user minimise otherwise (Bureau::dansLaBarreDesTaches).
 void EnsembleFenetres::suivreLaBarreDesTaches(TForm* fenetre, const QEvent* event) {
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         Bureau::courant().dansLaBarreDesTaches(fenetre, fenetre->isMinimized()); // not mapped yet

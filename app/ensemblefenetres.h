@@ -16,7 +16,8 @@ class TForm;
 // order lives from before the first window to after the last: the home window's grid shows it and the removal window's
 // list is a view of it.
 //
-// Together: the main window alone has a taskbar entry, and a window minimised on its own while it is minimised; closing
+// Together: the main window alone has a taskbar entry, and a window minimised on its own while it is minimised (under
+// a window manager that would let no window out of the taskbar be minimised, every window has one); closing
 // the main window ends the program; minimising it takes every window off the screen and restoring it brings them back
 // as they were; when the active window is hidden, the one that was active before it takes over.
 class EnsembleFenetres : public QObject {

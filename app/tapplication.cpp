@@ -2,27 +2,95 @@
 
 #include "boiteerreur.h"
 #include "choixplateforme.h"
+#include "filsdudessin.h"
+#include "finimmediate.h"
 #include "polices.h"
+#include "reservememoire.h"
 #include "signauxarret.h"
 #include "tform.h"
 
+#include <QBackingStore>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QSessionManager>
+#include <QSet>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdlib>
 #include <exception>
+#include <new>
+#include <utility>
 
 namespace {
-// Qt reads the platform as the application object starts: it is chosen before.
-int& avecLaPlateformeChoisie(int& argc) {
+QtMessageHandler g_sortieDeQt = nullptr;
+
+// A thread Qt cannot start (the system has no room left for its stack) leaves whoever started it waiting for it for
+// ever (the connection to the session bus, the event queue of the X server): the program cannot go on, and ends at
+// once, saying why. Qt says so only in its warning; every message still goes where it went.
+void surMessageDeQt(QtMsgType genre, const QMessageLogContext& contexte, const QString& message) {
+    g_sortieDeQt(genre, contexte, message);
+    if (genre != QtDebugMsg && message.startsWith(QLatin1String(TApplication::AvertissementFilImpossible))) {
+        finimmediate::finir("une tâche du programme n'a pas pu démarrer, faute de mémoire");
+    }
+}
+
+[[noreturn]] void surTerminaison();
+
+// Before the application object: Qt reads the platform as it starts, and starts its threads.
+int& avantQt(int& argc) {
     choixplateforme::appliquer();
+    std::set_terminate(surTerminaison);
+    if (!g_sortieDeQt) {
+        g_sortieDeQt = qInstallMessageHandler(surMessageDeQt);
+    }
     return argc;
+}
+
+// A memory allocation that fails where Qt cannot let the error out (Qt then ends the program on the spot) ends it
+// with a word on the error output, not with a crash; any other such end stays what it is, an abort.
+[[noreturn]] void surTerminaison() {
+    if (const std::exception_ptr erreur = std::current_exception()) {
+        try {
+            std::rethrow_exception(erreur);
+        } catch (const std::bad_alloc&) {
+            finimmediate::finir("mémoire insuffisante");
+        } catch (...) {
+        }
+    }
+    std::abort();
+}
+
+// A window whose picture memory could not be had (the system had no room left for it) cannot be drawn: painting it
+// would draw on nothing, and some of Qt's controls then crash. It stays as it is until it can be drawn again, and the
+// user is told once, after the paint.
+bool dessinPossible(const QWidget* controle) {
+    static QSet<const QWidget*> signalees; // until they can be drawn again
+    QBackingStore* tampon = controle->isVisible() ? controle->backingStore() : nullptr;
+    if (!tampon || tampon->size().isEmpty()) {
+        return true; // drawn elsewhere (a hidden control into a picture of its own), or not set up yet
+    }
+    const QWidget* fenetre = controle->window();
+    const QPaintDevice* dessin = tampon->paintDevice();
+    if (!dessin || dessin->paintEngine()) {
+        signalees.remove(fenetre);
+        return true;
+    }
+    if (!signalees.contains(fenetre)) {
+        signalees.insert(fenetre);
+        QTimer::singleShot(
+            0, qApp, [] { boiteerreur::signaler(QStringLiteral("Mémoire insuffisante pour dessiner la fenêtre")); });
+    }
+    return false;
 }
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(avecLaPlateformeChoisie(argc), argv) {
+TApplication::TApplication(int& argc, char** argv) : QApplication(avantQt(argc), argv) {
+    if (!filsdudessin::demarrer()) {
+        finimmediate::finir("aucune tâche ne peut démarrer pour dessiner les fenêtres");
+    }
+    reservememoire::reprendre();
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     setQuitOnLastWindowClosed(false); // only closing the main window ends the program
     polices::installerSubstituts();
@@ -101,6 +169,14 @@ void TApplication::intercepterLesSignaux() {
     SignauxArret::intercepter();
 }
 
+void TApplication::finirAuPlusTard() {
+    SignauxArret::finirAuPlusTard();
+}
+
+void TApplication::finTerminee() {
+    SignauxArret::annulerFinForcee();
+}
+
 int TApplication::Run() {
     // The system's requests to end (shut-down, the terminal gone, Ctrl+C) end the program as closing the main window
     // does. The program catches them from its start (intercepterLesSignaux()); a test or a benchmark, from here.
@@ -112,12 +188,20 @@ int TApplication::Run() {
     // window any more (a session that ended just after the log-in that started the program), and it would only flash
     // on the screen. The windows built meanwhile are destroyed as at any end.
     if (SignauxArret::prendreLesDemandes()) {
+        SignauxArret::annulerFinForcee();
         return 0;
+    }
+    // Some of the system's libraries the program draws with (fonts) crash where an allocation fails: a program started
+    // at the edge of its memory would soon crash there. It starts only with room to show all its windows.
+    if (!reservememoire::disponible(MargeDeDemarrage)) {
+        finimmediate::finir("mémoire insuffisante pour démarrer");
     }
     if (m_principale) {
         m_principale->ShowCadreAnnonce();
     }
-    return exec();
+    const int code = exec();
+    SignauxArret::annulerFinForcee(); // the loop has served the requests to end
+    return code;
 }
 
 void TApplication::signalerErreur(const QString& message) {
@@ -135,12 +219,14 @@ bool TApplication::notify(QObject* destinataire, QEvent* event) {
             return true;
         }
     }
+    if (event->type() == QEvent::Paint && destinataire->isWidgetType() &&
+        !dessinPossible(static_cast<QWidget*>(destinataire))) {
+        return true;
+    }
     try {
         return QApplication::notify(destinataire, event);
-    } catch (const std::exception& erreur) {
-        signalerErreur(QString::fromUtf8(erreur.what()));
     } catch (...) {
-        signalerErreur(QStringLiteral("Erreur inconnue"));
+        boiteerreur::signalerErreurCourante();
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <cstddef>
 
 class SignauxArret;
 class TForm;
@@ -20,6 +21,10 @@ public:
     // every character after the first in lower case.
     [[nodiscard]] static QString titreDepuisFichier(const QString& cheminProgramme);
 
+    // How Qt's warning begins when it cannot start a thread: the program then ends at once (a test checks that Qt
+    // still says it so).
+    static constexpr const char* AvertissementFilImpossible = "QThread::start: Thread creation error";
+
     [[nodiscard]] QString titre() const { return m_titre; }
     [[nodiscard]] TForm* fenetrePrincipale() const;
     [[nodiscard]] static TApplication* instance();
@@ -31,6 +36,14 @@ public:
     // this call to the end of the process: while the program starts, and while it ends (they then change nothing).
     // Called before the application object exists, so that they are honoured while it is built.
     static void intercepterLesSignaux();
+    // The end steps that follow the event loop (the windows and the application object destroyed) end the process
+    // within a few seconds, whatever happens in them; finTerminee() once they are done.
+    static void finirAuPlusTard();
+    static void finTerminee();
+
+    // The room in its address space the program needs beyond what it holds once its windows are built, to show them
+    // all, prepare them and take an order.
+    static constexpr std::size_t MargeDeDemarrage = 64 * 1024 * 1024;
 
     // Shows the main window and runs the event loop; the loop's exit code. A request to end that came before ends the
     // program at once, with 0, before the main window shows. The system's requests to end are caught from here on if

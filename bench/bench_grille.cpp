@@ -47,7 +47,7 @@ public:
         m_grille.resize(TStringGrid::TailleSurLAccueil);
         m_grille.EcrireEntete();
         for (int i = 0; i < lignes; ++i) {
-            m_grille.InsererLigne({"Film numéro " + std::to_string(i), "1", "9,90"});
+            m_grille.modele()->InsererLigne({"Film numéro " + std::to_string(i), "1", "9,90"});
         }
         m_grille.show();
         m_grille.setCelluleCourante(1, 5);
@@ -63,13 +63,13 @@ public:
             const int rangees = m_grille.tableau().RowCount();
             QElapsedTimer chrono;
             chrono.start();
-            m_grille.InsererLigne({"Nouveau film", "2", "5"});
+            m_grille.modele()->InsererLigne({"Nouveau film", "2", "5"});
             QApplication::processEvents();
             total += chrono.nsecsElapsed();
             m_toujoursRepeinte = m_toujoursRepeinte && m_compteur.peintures > avant &&
                                  m_grille.tableau().RowCount() == rangees + 1 &&
                                  m_grille.model()->rowCount() == rangees + 1;
-            m_grille.SupprimerLigne(1); // the line just inserted, back out untimed
+            m_grille.modele()->SupprimerLigne(1); // the line just inserted, back out untimed
             QApplication::processEvents();
         }
         return static_cast<double>(total) / InsertionsParPartie / 1000;

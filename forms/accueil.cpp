@@ -34,7 +34,8 @@ TUaccueil::TUaccueil(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::T
             [this] { gestionnaire::executer([this] { montableauColler(); }); });
     connect(ui->montableau, &TStringGrid::impressionDemandee, this,
             [this] { gestionnaire::executer([this] { imprimer(); }); });
-    connect(ui->montableau, &TStringGrid::apercuDemande, this, [this] { gestionnaire::executer([this] { apercu(); }); });
+    connect(ui->montableau, &TStringGrid::apercuDemande, this,
+            [this] { gestionnaire::executer([this] { apercu(); }); });
 
     m_impression = new ImpressionCommande(this);
     m_actionImprimer = new QAction(QStringLiteral("Imprimer…"), this);

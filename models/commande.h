@@ -8,7 +8,8 @@
 #include <span>
 
 // The order, held once: the order table, shown by the home window's grid, and the removal list, a view of the
-// same lines. The windows change the order only through here, so the list and the table cannot part.
+// same lines. The windows put lines in and take them out only through here (the grid writes no more than the
+// header row of the table it shows), so the list and the table cannot part.
 class Commande : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "bureau.h"
 
+#include "bureauwayland.h"
 #include "bureaux11.h"
 
 #include <QGuiApplication>
@@ -9,7 +10,15 @@
 Bureau& Bureau::courant() {
     static Bureau sansGestionnaire;
     static BureauX11 x11;
-    return QGuiApplication::platformName() == QLatin1String("xcb") ? static_cast<Bureau&>(x11) : sansGestionnaire;
+    const QString plateforme = QGuiApplication::platformName();
+    if (plateforme == QLatin1String("xcb")) {
+        return x11;
+    }
+    return plateforme == QLatin1String("wayland") ? BureauWayland::instance() : sansGestionnaire;
+}
+
+void Bureau::activer(QWidget* fenetre) {
+    fenetre->activateWindow();
 }
 
 QEvent::Type Bureau::evenementCadre() {

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QMargins>
 #include <QRect>
+#include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -48,9 +51,21 @@ public:
     // Asks the window manager to list the window in its taskbar or to leave it out, its type staying that of an
     // ordinary window; before the window is mapped (a manager drops a window's states when it is hidden) as well as
     // while it is on the screen or minimised, when the window's states are the manager's to change as it is asked.
+    // Where the manager would no longer let the user minimise a window left out of the taskbar, nor list it in its
+    // window switcher, the window stays in the taskbar: every window can be minimised and reached.
     virtual void dansLaBarreDesTaches(QWidget* /*fenetre*/, bool /*oui*/) {}
+
+    // Asks the desktop to make the window the active one, on behalf of the user's last key press or click.
+    virtual void activer(QWidget* fenetre);
+    // Whether the desktop has taken a window that the program shows off the screen without saying so (minimised by
+    // the user where the platform tells no minimised state), beyond what Qt knows of the window's state.
+    [[nodiscard]] virtual bool retireeSansLeDire(const QWidget* /*fenetre*/) const { return false; }
 
     // The windows given, the one the window manager stacks highest first; in the order given where the platform does
     // not tell its stacking, or for a window it does not stack.
     [[nodiscard]] virtual QList<QWidget*> duHautEnBas(QList<QWidget*> fenetres) const { return fenetres; }
+
+    // The text of the clipboard (or of the selection) that another program holds, for a paste, read so that an owner
+    // that goes away meanwhile leaves no wait; none where the platform leaves the reading to Qt.
+    [[nodiscard]] virtual std::optional<QString> texteAColler(bool /*selection*/) const { return std::nullopt; }
 };

@@ -4,11 +4,12 @@
 # COMMANDE_BUREAU_X; a command run this way from inside such a desktop uses it instead of starting another one, so one
 # desktop serves a whole test run, unless it asks for another shape of desktop (another number of monitors, another
 # window manager), which it then gets on a desktop of its own.
-#   bash scripts/bureau_x.sh [--gestionnaire openbox|metacity|xfwm4] [--ecrans 1|2] [--taille LxH] COMMAND [ARGUMENTS...]
+#   bash scripts/bureau_x.sh [--gestionnaire openbox|metacity|xfwm4|mutter] [--ecrans 1|2] [--taille LxH] COMMAND [ARGUMENTS...]
 # --gestionnaire: the window manager (default: the surrounding desktop's, else openbox). openbox stands for the
 #   managers that draw the whole frame as the window's parent; metacity for the GNOME family (invisible resize borders
 #   around the visible frame, buttons as the desktop's settings say); xfwm4 for XFCE's (a maximised window loses its
-#   side borders, and its new size comes before its new state).
+#   side borders, and its new size comes before its new state); mutter for GNOME's own (the window manager of GNOME
+#   Shell, run on its own as an X11 window manager: it lets no window out of the taskbar be minimised).
 # --ecrans 2: two monitors side by side (Xvnc, each monitor an output of its own, which Qt and window managers alike
 #   take for a monitor: Xvfb cannot split its screen); 1 (default): one screen (Xvfb).
 # --taille 1280x720: each monitor's size in pixels (default 1280x1024), e.g. a small laptop screen.
@@ -27,8 +28,8 @@ while [ $# -gt 0 ]; do
     esac
 done
 case ${gestionnaire:-openbox} in
-openbox | metacity | xfwm4) ;;
-*) echo "bureau_x: gestionnaire inconnu : $gestionnaire (openbox, metacity ou xfwm4)" >&2; exit 2 ;;
+openbox | metacity | xfwm4 | mutter) ;;
+*) echo "bureau_x: gestionnaire inconnu : $gestionnaire (openbox, metacity, xfwm4 ou mutter)" >&2; exit 2 ;;
 esac
 case $ecrans in
 1 | 2) ;;
@@ -89,18 +90,29 @@ fi
 # metacity and xfwm4 read their settings from the defaults, not from the user's desktop (nor through a session bus
 # that a headless run has not). xfwm4 reads them through its settings service only, which a session bus of its own
 # starts (the command is not given that bus), its settings folders here; no compositor, no accessibility bridge.
-case $gestionnaire in
-openbox) openbox --sm-disable >"$dossier/gestionnaire.log" 2>&1 & ;;
-metacity) GSETTINGS_BACKEND=memory metacity --sm-disable >"$dossier/gestionnaire.log" 2>&1 & ;;
-xfwm4)
+# mutter, too, wants a session bus (it offers its services there), and a runtime folder of its own.
+bus_a_lui() {
     mkdir "$dossier/reglages"
     XDG_CONFIG_HOME="$dossier/reglages" XDG_CACHE_HOME="$dossier/reglages" \
         dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dossier/bus" 2>"$dossier/bus.log" &
     pid_bus=$!
     attendre "le bus de session" test -s "$dossier/bus" || exit 1
+}
+case $gestionnaire in
+openbox) openbox --sm-disable >"$dossier/gestionnaire.log" 2>&1 & ;;
+metacity) GSETTINGS_BACKEND=memory metacity --sm-disable >"$dossier/gestionnaire.log" 2>&1 & ;;
+xfwm4)
+    bus_a_lui
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dossier/bus") XDG_CONFIG_HOME="$dossier/reglages" \
         XDG_CACHE_HOME="$dossier/reglages" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
         xfwm4 --compositor=off --sm-client-disable >"$dossier/gestionnaire.log" 2>&1 &
+    ;;
+mutter)
+    bus_a_lui
+    mkdir -m 700 "$dossier/execution"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dossier/bus") XDG_CONFIG_HOME="$dossier/reglages" \
+        XDG_CACHE_HOME="$dossier/reglages" XDG_RUNTIME_DIR="$dossier/execution" GSETTINGS_BACKEND=memory \
+        NO_AT_BRIDGE=1 mutter --x11 --sm-disable >"$dossier/gestionnaire.log" 2>&1 &
     ;;
 esac
 pid_gestionnaire=$!

@@ -14,7 +14,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 cmake -S "$racine" -B "$build" -DCOMMANDE_BENCH=ON >/dev/null
 bancs=(bench_tableaucommande bench_grille bench_croissance bench_liste bench_textes_longs bench_pressepapiers
-    bench_impression bench_demarrage)
+    bench_impression bench_champ_long bench_demarrage)
 cmake --build "$build" --parallel "$(nproc)" --target "${bancs[@]}" >/dev/null
 
 mkdir -p "$sorties"

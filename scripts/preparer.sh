@@ -8,12 +8,19 @@ paquets=(
     # The print service's interface: the program loads libcups when it sends a document to a queue (Qt Print Support,
     # in qt6-base-dev, needs nothing more).
     libcups2-dev
-    # The accessibility test turns on Qt's accessibility as a listening screen reader would, through Qt's platform
-    # layer, whose headers only this package has.
+    # Qt's platform layer, whose headers only this package has: the program reaches Qt's Wayland objects through it,
+    # and the accessibility test turns on Qt's accessibility as a listening screen reader would.
     qt6-base-private-dev
     libbenchmark-dev
     # xcb sets the window-manager hints Qt has no interface for; Qt's own texts (menus, dialogs) in French.
     libxcb1-dev qt6-translations-l10n
+    # Wayland's client library and the protocols' descriptions (with wayland-scanner): what a Wayland session tells of
+    # its screens, asked before Qt starts.
+    libwayland-dev wayland-protocols
+    # For the tests alone: mutter as a fourth window manager of the desktop tests (GNOME's own), and KWin on a virtual
+    # screen, a Plasma session at a fractional scale (scripts/bureau_kwin.sh), with the description of its protocol
+    # for input sent by a program.
+    mutter kwin-wayland plasma-wayland-protocols
     # The tests that need a real desktop: a virtual X server, three window managers of different families (xfwm4 with
     # a session bus of its own, for its settings service), xprop to see one is ready and xdotool for real key presses
     # and clicks; a VNC server for a desktop of two monitors, Python for the viewer's request that lays it out, and

@@ -2,8 +2,8 @@
 # Installs what is missing, builds and runs every test, with no display needed: most on Qt's offscreen platform, and
 # those that need a real desktop (label "x11") on a virtual X server with a window manager that scripts/bureau_x.sh
 # starts for them and stops afterwards, once under openbox and once under metacity, and in the first build once more
-# under xfwm4. Then builds a second time with AddressSanitizer and UndefinedBehaviorSanitizer (in ./build-asan) and
-# runs every test again under them, the same way. Last, the Debian package's stages (scripts/verifier_paquet_debian.sh).
+# under xfwm4 and under mutter. Then builds a second time with AddressSanitizer and UndefinedBehaviorSanitizer (in
+# ./build-asan) and runs every test again under them, the same way. Last, the Debian package's stages (scripts/verifier_paquet_debian.sh).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/preparer.sh"
@@ -25,7 +25,7 @@ tester() { # tester BUILD_FOLDER WINDOW_MANAGER...
 }
 
 "$racine/scripts/construire.sh" "$racine/build" -DCOMMANDE_BENCH=ON
-tester "$racine/build" openbox metacity xfwm4
+tester "$racine/build" openbox metacity xfwm4 mutter
 
 # The benchmarks are left out of this build: they measure nothing meaningful under the sanitizers. -O1 builds a
 # quarter faster than -O2 and runs the tests as fast; without NDEBUG the assertions are checked too.

@@ -11,6 +11,7 @@
 #include "suppresion.h"
 #include "tbitbtn.h"
 #include "tcombobox.h"
+#include "tedit.h"
 #include "tstringgrid.h"
 
 #include <QLineEdit>
@@ -25,9 +26,9 @@ inline TComboBox* liste() {
 }
 
 inline void remplir(const QString& nom, const QString& quantite, const QString& pu) {
-    controle<QLineEdit>(Uinsertion, "zs_nom")->setText(nom);
-    controle<QLineEdit>(Uinsertion, "zs_quantite")->setText(quantite);
-    controle<QLineEdit>(Uinsertion, "zs_pu")->setText(pu);
+    controle<TEdit>(Uinsertion, "zs_nom")->setText(nom);
+    controle<TEdit>(Uinsertion, "zs_quantite")->setText(quantite);
+    controle<TEdit>(Uinsertion, "zs_pu")->setText(pu);
 }
 
 // Presses INSERER as the user would, so that an error goes to the error box.

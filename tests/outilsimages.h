@@ -41,16 +41,22 @@ inline const ImageDeFenetre& imageDeFenetre(const QString& fenetre) {
 // pixel is the drawing's own (a drawing made for the screen's density, shown pixel for pixel), up to the control's
 // edges; the control's part beyond the drawing shows the window colour. Other controls lying on the picture are left
 // out. Returns what is wrong, empty when nothing is; `comparees` counts the pixels compared.
-inline QString ecartImage(TImage* image, const QImage& dessin, qsizetype& comparees) {
+// `vu`: the device pixels of a part of the control (`partie`, in the control's logical pixels; all of it where empty),
+// as something shows them, at a whole number of device pixels per logical pixel.
+inline QString ecartImage(TImage* image, const QImage& vuBrut, const QImage& dessin, qsizetype& comparees,
+                          QRect partie = {}) {
+    if (partie.isEmpty()) {
+        partie = image->rect();
+    }
     QWidget* client = image->parentWidget();
-    const QImage vu = client->grab(image->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    const int ratio = vu.width() / std::max(image->width(), 1);
-    if (vu.size() != image->size() * ratio) {
-        return QStringLiteral("%1 x %2 device pixels shown for a control of %3 x %4")
+    const QImage vu = vuBrut.convertToFormat(QImage::Format_RGB32);
+    const int ratio = vu.width() / std::max(partie.width(), 1);
+    if (vu.size() != partie.size() * ratio) {
+        return QStringLiteral("%1 x %2 device pixels shown for %3 x %4 logical ones")
             .arg(vu.width())
             .arg(vu.height())
-            .arg(image->width())
-            .arg(image->height());
+            .arg(partie.width())
+            .arg(partie.height());
     }
     QRegion autres;
     for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -60,17 +66,19 @@ inline QString ecartImage(TImage* image, const QImage& dessin, qsizetype& compar
     }
     const QImage attendu = dessin.convertToFormat(QImage::Format_RGB32);
     const QRgb fond = image->window()->palette().color(QPalette::Base).rgb();
+    const QPoint debut = partie.topLeft() * ratio; // the part's corner in the control's device pixels
     comparees = 0;
     for (int y = 0; y < vu.height(); ++y) {
         for (int x = 0; x < vu.width(); ++x) {
-            if (autres.contains(QPoint(x / ratio, y / ratio))) {
+            const QPoint p = debut + QPoint(x, y);
+            if (autres.contains(QPoint(p.x() / ratio, p.y() / ratio))) {
                 continue;
             }
-            const QRgb voulu = x < attendu.width() && y < attendu.height() ? attendu.pixel(x, y) : fond;
+            const QRgb voulu = attendu.rect().contains(p) ? attendu.pixel(p) : fond;
             if (vu.pixel(x, y) != voulu) {
                 return QStringLiteral("pixel %1,%2: %3 instead of %4")
-                    .arg(x)
-                    .arg(y)
+                    .arg(p.x())
+                    .arg(p.y())
                     .arg(vu.pixel(x, y), 8, 16)
                     .arg(voulu, 8, 16);
             }
@@ -78,6 +86,11 @@ inline QString ecartImage(TImage* image, const QImage& dessin, qsizetype& compar
         }
     }
     return {};
+}
+
+// The same, for what the control draws of itself (grabbed from it).
+inline QString ecartImage(TImage* image, const QImage& dessin, qsizetype& comparees) {
+    return ecartImage(image, image->parentWidget()->grab(image->geometry()).toImage(), dessin, comparees);
 }
 
 } // namespace outils

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QMargins>
 #include <QProcess>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -147,6 +148,37 @@ inline QList<QWidget*> entreesDeLaBarre() {
         }
     }
     return entrees;
+}
+
+// Whether the window manager lets the user minimise a window kept out of the taskbar (EWMH leaves it to the manager
+// which actions it allows a window): asked once, of a window of the test's own mapped out of the taskbar. Where it does
+// not, the program lists each of its windows in the taskbar, so that each can be minimised and reached.
+bool minimisableHorsBarre();
+
+// The taskbar entries the program is to have with these windows of it on the screen, among them these minimised on
+// their own: the welcome window's and the minimised windows', or each window's where the manager would let no window
+// out of the taskbar be minimised.
+inline QSet<QWidget*> entreesPrevues(const QList<QWidget*>& aLEcran, const QList<QWidget*>& reduites) {
+    QSet<QWidget*> prevues{Ubienvenue};
+    for (QWidget* fenetre : minimisableHorsBarre() ? reduites : aLEcran) {
+        prevues << fenetre;
+    }
+    return prevues;
+}
+
+// The program's entries as entreesDeLaBarre() counts them, in no particular order, once the window manager has handled
+// what the program asked it; a null entry when the manager does not answer.
+inline QSet<QWidget*> entreesAJour() {
+    if (!gestionnaireAJour()) {
+        return {nullptr};
+    }
+    const QList<QWidget*> liste = entreesDeLaBarre();
+    return {liste.cbegin(), liste.cend()};
+}
+
+// The actions the window manager allows the window (_NET_WM_ALLOWED_ACTIONS), by name: "_NET_WM_ACTION_MINIMIZE"...
+inline QStringList actionsPermises(const QWidget* fenetre) {
+    return nomsAtomes(serveur().propriete(identifiant(fenetre), "_NET_WM_ALLOWED_ACTIONS"));
 }
 
 // The whole program minimised from the welcome window, its other windows let go by the manager, then the welcome

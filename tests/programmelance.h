@@ -74,7 +74,7 @@ public:
 
     // Waits until the program's window of that caption is on the screen and in place; from then on, what the server
     // tells of its end is kept.
-    [[nodiscard]] bool attendreFenetre(const QString& titre) {
+    [[nodiscard]] bool attendreFenetre(const QString& titre, int delaiMs = 20000) {
         QRect derniere;
         int stable = 0;
         return QTest::qWaitFor(
@@ -93,7 +93,7 @@ public:
                 }
                 return true;
             },
-            20000);
+            delaiMs);
     }
 
     // Whether the program's window of that caption is on the screen now.
@@ -102,10 +102,20 @@ public:
         return fenetre && !placeALEcran(fenetre).isEmpty();
     }
 
+    // Asks the window manager to close the program's window of that caption, as its close box does.
+    [[nodiscard]] bool fermer(const QString& titre) {
+        const xcb_window_t fenetre = chercher(titre);
+        if (!fenetre) {
+            return false;
+        }
+        m_serveur.demanderAuGestionnaire(fenetre, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
+        return true;
+    }
+
     // A click in the middle of the button, once its window is there and active (above the program's others).
-    [[nodiscard]] bool cliquer(const Bouton& bouton) {
-        if (!attendreFenetre(bouton.fenetre) ||
-            !QTest::qWaitFor([&] { return active() == m_fenetres.value(bouton.fenetre); }, 20000)) {
+    [[nodiscard]] bool cliquer(const Bouton& bouton, int delaiMs = 20000) {
+        if (!attendreFenetre(bouton.fenetre, delaiMs) ||
+            !QTest::qWaitFor([&] { return active() == m_fenetres.value(bouton.fenetre); }, delaiMs)) {
             return false;
         }
         const QPoint point = placeALEcran(m_fenetres.value(bouton.fenetre)).topLeft() + bouton.rectangle.center();
@@ -127,6 +137,23 @@ public:
                xdotool.exitCode() == 0;
     }
 
+    // Presses a key (xdotool's name of it, e.g. "Return") in the program's window of that caption (the first found),
+    // once it is there and active.
+    [[nodiscard]] bool appuyer(const QString& titre, const QString& touche, int delaiMs = 20000) {
+        if (!QTest::qWaitFor(
+                [&] {
+                    const xcb_window_t fenetre = chercher(titre);
+                    return fenetre && active() == fenetre;
+                },
+                delaiMs)) {
+            return false;
+        }
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), touche});
+        return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit &&
+               xdotool.exitCode() == 0;
+    }
+
     // Sends a signal to the program; what the server tells from then on is kept apart from what came before.
     void signaler(int numero) {
         lireEvenements();
@@ -139,13 +166,13 @@ public:
     }
 
     // Waits for the process to end, reading what the server tells meanwhile.
-    [[nodiscard]] bool attendreFin() {
+    [[nodiscard]] bool attendreFin(int delaiMs = 20000) {
         const bool fini = QTest::qWaitFor(
             [&] {
                 lireEvenements();
                 return m_processus.state() == QProcess::NotRunning;
             },
-            20000);
+            delaiMs);
         QTest::qWait(100); // what the server sent as the process ended
         lireEvenements();
         return fini;

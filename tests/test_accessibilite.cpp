@@ -206,7 +206,7 @@ private slots:
     void entetesDesColonnes() {
         QVERIFY(atteindre(Uaccueil));
         inserer("Alien", "2", "9,90");
-        grille()->SupprimerLigne(0); // the header row now holds the line
+        Uaccueil->commande().SupprimerLigne(0); // the header row now holds the line
         QAccessibleInterface* tableau = QAccessible::queryAccessibleInterface(grille());
         QAccessibleTableInterface* table = tableau->tableInterface();
         const QStringList attendus{"Nom du film", "Quantité", "Prix unitaire", "Total", "Colonne 5"};
@@ -261,7 +261,7 @@ private slots:
         QTest::keyClick(grille(), Qt::Key_Down); // the last row, which the removal below takes away
         QTest::mouseClick(outils::controle(Uaccueil, "bt_supprimer"), Qt::LeftButton);
         annonces.oublier();
-        grille()->SupprimerLigne(2);
+        Uaccueil->commande().SupprimerLigne(2);
         QCOMPARE(grille()->Row(), 1);
         QCOMPARE(annonces.de(QAccessible::Focus, grille()).size(), 0);
     }

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(outils::atteindre(Uaccueil));
         QTRY_COMPARE(outils::nomFocus(), QString("montableau"));
         TStringGrid* grille = Uaccueil->montableau();
-        grille->InsererLigne({"Alien", "2", "9,90"});
+        Uaccueil->commande().InsererLigne({"Alien", "2", "9,90"});
         QTest::keyClick(grille, Qt::Key(touche));
         QTEST(outils::nomFocus(), "focus");
         QTEST(QPoint(grille->Col(), grille->Row()), "courante");

@@ -9,7 +9,11 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <cerrno>
+#include <exception>
+#include <new>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -147,6 +151,82 @@ private slots:
         QVERIFY(boite.ouvert());
         QCOMPARE(boite.lu.texte, QStringLiteral("Seconde."));
         QCOMPARE(repondues, reprise ? QStringList() : QStringList({"Premiere."}));
+    }
+
+    // A standard error the program can meet is said in French, the platform's own words kept in the box's details; an
+    // error of the program's own keeps its words and has none; what failed, said by the program, over its cause.
+    void erreursStandard_data() {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("mémoire") << 0 << "Mémoire insuffisante."
+                                 << "std::bad_alloc";
+        QTest::newRow("une tâche qui ne peut démarrer")
+            << 1 << "Le système n'a plus les ressources qu'il faut (mémoire, tâches) pour continuer."
+            << std::system_error(EAGAIN, std::generic_category(), "thread").what();
+        QTest::newRow("autre erreur du système")
+            << 2 << "Erreur du système, code 2." << std::system_error(ENOENT, std::generic_category()).what();
+        QTest::newRow("taille") << 3 << "Taille trop grande pour la mémoire du programme."
+                                << "basic_string::_M_create";
+        QTest::newRow("erreur du programme") << 4 << "Impossible d'insérer une ligne."
+                                             << "";
+        QTest::newRow("le presse-papiers, faute de mémoire") << 5 << "Le texte du presse-papiers n'a pas pu être collé."
+                                                             << "std::bad_alloc";
+    }
+    void erreursStandard() {
+        QFETCH(int, genre);
+        QFETCH(QString, texte);
+        QFETCH(QString, details);
+        QWidget fenetre;
+        auto* bouton = new TBitBtn(&fenetre);
+        const auto lancer = [genre] {
+            switch (genre) {
+            case 0:
+                throw std::bad_alloc();
+            case 1:
+                throw std::system_error(EAGAIN, std::generic_category(), "thread");
+            case 2:
+                throw std::system_error(ENOENT, std::generic_category());
+            case 3:
+                throw std::length_error("basic_string::_M_create");
+            case 4:
+                throw std::runtime_error("Impossible d'insérer une ligne");
+            default:
+                try {
+                    throw std::bad_alloc();
+                } catch (...) {
+                    std::throw_with_nested(std::runtime_error("Le texte du presse-papiers n'a pas pu être collé"));
+                }
+            }
+        };
+        QObject::connect(bouton, &TBitBtn::clicked, &fenetre, [lancer] { gestionnaire::executer(lancer); });
+        QString lu;
+        QString luDetails;
+        boiteerreur::repondreAuProchainAvecDetails([&](const QString&, const QString& t, const QString& d) {
+            lu = t;
+            luDetails = d;
+        });
+        const auto fin = qScopeGuard([] { boiteerreur::repondreAuProchain({}); });
+        bouton->click();
+        QCOMPARE(lu, texte);
+        QCOMPARE(luDetails, details);
+    }
+
+    // The real box keeps them in its details, shown on demand.
+    void detailsDansLaVraieBoite() {
+        QString details;
+        const outils::ProchainDialogue boite([&details](QMessageBox& ouverte) {
+            details = ouverte.detailedText();
+            outils::parBouton("OK")(ouverte);
+        });
+        try {
+            throw std::bad_alloc();
+        } catch (...) {
+            boiteerreur::signalerErreurCourante();
+        }
+        QVERIFY(boite.ouvert());
+        QCOMPARE(boite.lu.texte, QStringLiteral("Mémoire insuffisante."));
+        QCOMPARE(details, QStringLiteral("std::bad_alloc"));
     }
 
     // The real box: error icon, one OK button, the title as caption, plain text.

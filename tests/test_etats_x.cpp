@@ -1,6 +1,7 @@
 // Window states under a real window manager, changed as the user changes them from a title bar or a taskbar: a window
 // hidden while maximised or minimised comes back so and restores to its normal place and size; the program has one
-// taskbar entry; minimising the welcome window takes every window away and brings them back as they were.
+// taskbar entry (one per window, where the manager would let no window out of the taskbar be minimised); minimising
+// the welcome window takes every window away and brings them back as they were.
 
 #include "outilsx11.h"
 
@@ -22,6 +23,11 @@ class TestEtatsX : public outils::TestFenetresX {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        TestFenetresX::initTestCase();
+        (void)x11::minimisableHorsBarre(); // asked before the program's windows are on the screen
+    }
+
     // Maximised, hidden (QUITTER or the manager's close), shown again by its button: maximised, and the manager
     // restores it to the place and size it had before.
     void maximiseeCachee_data() {
@@ -109,9 +115,11 @@ private slots:
     }
 
     // One taskbar entry, the welcome window's, whatever the windows on the screen, across hiding and showing and
-    // across minimising the program; the other windows stay ordinary windows that the manager lists.
-    void uneSeuleEntreeDansLaBarre() {
+    // across minimising the program; the other windows stay ordinary windows that the manager lists. Under a manager
+    // that would let no window out of the taskbar be minimised, each window on the screen has an entry instead.
+    void entreesDansLaBarre() {
         QVERIFY2(x11::gereParLeGestionnaire("_NET_WM_STATE_SKIP_TASKBAR"), "no taskbar hint in the window manager");
+        const QList<QWidget*> toutes{Ubienvenue, Uaccueil, Uinsertion, Usuppression};
         const auto toutesListees = [] {
             return x11::listee(Ubienvenue) && x11::listee(Uaccueil) && x11::listee(Uinsertion) &&
                    x11::listee(Usuppression);
@@ -119,8 +127,7 @@ private slots:
         QVERIFY(x11::atteindre(Usuppression));
         QVERIFY(outils::activer(Uinsertion));
         QTRY_VERIFY(toutesListees());
-        QVERIFY(x11::gestionnaireAJour());
-        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QCOMPARE(x11::entreesAJour(), x11::entreesPrevues(toutes, {}));
         for (const QWidget* f : std::initializer_list<const QWidget*>{Uaccueil, Uinsertion, Usuppression}) {
             const auto id = static_cast<xcb_window_t>(f->winId());
             QCOMPARE(x11::nomsAtomes(x11::serveur().propriete(id, "_NET_WM_WINDOW_TYPE")),
@@ -133,18 +140,15 @@ private slots:
         cliquer(Uaccueil, "bt_inserer");
         cliquer(Uaccueil, "bt_supprimer");
         QTRY_VERIFY(toutesListees());
-        QVERIFY(x11::gestionnaireAJour());
-        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QCOMPARE(x11::entreesAJour(), x11::entreesPrevues(toutes, {}));
 
         x11::minimiser(Ubienvenue);
         QTRY_VERIFY(x11::reduite(Ubienvenue) && !x11::listee(Uaccueil) && !x11::listee(Uinsertion) &&
                     !x11::listee(Usuppression));
-        QVERIFY(x11::gestionnaireAJour());
-        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QCOMPARE(x11::entreesAJour(), QSet<QWidget*>{Ubienvenue});
         x11::ramener(Ubienvenue);
         QTRY_VERIFY(toutesListees() && x11::restauree(Uaccueil));
-        QVERIFY(x11::gestionnaireAJour());
-        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QCOMPARE(x11::entreesAJour(), x11::entreesPrevues(toutes, {}));
     }
 };
 

@@ -26,7 +26,7 @@ struct Fenetre {
         grille->setGeometry(QRect(QPoint(8, 40), TStringGrid::TailleSurLAccueil));
         grille->EcrireEntete();
         for (int i = 1; i <= lignes; ++i) {
-            grille->InsererLigne({"Film " + std::to_string(lignes + 1 - i), std::to_string(i), "1"});
+            grille->modele()->InsererLigne({"Film " + std::to_string(lignes + 1 - i), std::to_string(i), "1"});
         }
         fenetre.show();
         fenetre.activateWindow();
@@ -55,11 +55,11 @@ private slots:
         QAbstractItemModelTester testeur(grille.modele(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         grille.EcrireEntete();
         for (int i = 0; i < 30; ++i) {
-            grille.InsererLigne({"F" + std::to_string(i), "1", "2"});
+            grille.modele()->InsererLigne({"F" + std::to_string(i), "1", "2"});
         }
-        grille.SupprimerLigne(0);
-        grille.SupprimerLigne(12);
-        grille.SupprimerLigne(grille.tableau().RowCount() - 1);
+        grille.modele()->SupprimerLigne(0);
+        grille.modele()->SupprimerLigne(12);
+        grille.modele()->SupprimerLigne(grille.tableau().RowCount() - 1);
         QCOMPARE(grille.model()->rowCount(), 28);
         QCOMPARE(grille.model()->columnCount(), 5);
     }
@@ -219,7 +219,7 @@ private slots:
         f.grille->setCelluleCourante(1, 2);
         QTest::keyClick(f.grille, Qt::Key_Down, Qt::ShiftModifier); // a selection that the insertion shrinks
         f.grille->setCelluleCourante(1, 2, true);
-        f.grille->InsererLigne({"Nouveau", "1", "2"});
+        f.grille->modele()->InsererLigne({"Nouveau", "1", "2"});
         QCOMPARE(QPoint(f.grille->Col(), f.grille->Row()), QPoint(1, 2));
         QCOMPARE(f.grille->currentIndex(), f.grille->model()->index(2, 1));
         QCOMPARE(f.grille->selectionCellules(), QRect(1, 2, 1, 1));
@@ -229,7 +229,7 @@ private slots:
     void suppressionDeLaDerniereRangeeCourante() {
         Fenetre f(3);
         f.grille->setCelluleCourante(2, 3);
-        f.grille->SupprimerLigne(3);
+        f.grille->modele()->SupprimerLigne(3);
         QCOMPARE(QPoint(f.grille->Col(), f.grille->Row()), QPoint(2, 2));
         QCOMPARE(f.grille->currentIndex(), f.grille->model()->index(2, 2));
         QCOMPARE(f.grille->model()->rowCount(), 3);
@@ -243,7 +243,7 @@ private slots:
         const auto* entete = qobject_cast<const EnteteRangees*>(f.grille->verticalHeader());
         QVERIFY(entete && entete->retraitRepris());
         for (const int row : {10, 1, 18, 5}) {
-            f.grille->SupprimerLigne(row);
+            f.grille->modele()->SupprimerLigne(row);
         }
         const int rangees = f.grille->model()->rowCount();
         QCOMPARE(rangees, 17);
@@ -262,9 +262,9 @@ private slots:
         Fenetre f(8);
         QVERIFY(f.grille->horizontalScrollBar()->isVisible());
         QVERIFY(!f.grille->verticalScrollBar()->isVisible());
-        f.grille->InsererLigne({"Neuvième", "", ""});
+        f.grille->modele()->InsererLigne({"Neuvième", "", ""});
         QTRY_VERIFY(f.grille->verticalScrollBar()->isVisible());
-        f.grille->SupprimerLigne(1);
+        f.grille->modele()->SupprimerLigne(1);
         QTRY_VERIFY(!f.grille->verticalScrollBar()->isVisible());
     }
 

@@ -48,7 +48,7 @@ private slots:
         QVERIFY(atteindre(Uinsertion));
         const QString nom = QString(100'000, QChar(u'é')) + "fin";
         QApplication::clipboard()->setText(nom);
-        auto* champ = controle<QLineEdit>(Uinsertion, "zs_nom");
+        auto* champ = controle<TEdit>(Uinsertion, "zs_nom");
         champ->setFocus();
         QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(champ->text(), nom);

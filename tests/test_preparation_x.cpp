@@ -1,7 +1,7 @@
 // The hidden windows prepared ahead, while the user looks at the welcome window, under a real window manager: made
 // ready out of sight (their native windows made, none mapped), then each opened as the user opens it comes up as an
 // unprepared one does, at its stored place, in its normal state, out of the taskbar (the welcome window alone has an
-// entry there), the keyboard on its first control.
+// entry there, unless the manager would then not let the window be minimised), the keyboard on its first control.
 
 #include "outilsx11.h"
 
@@ -11,6 +11,11 @@ class TestPreparationX : public outils::TestFenetresX {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        TestFenetresX::initTestCase();
+        (void)x11::minimisableHorsBarre(); // asked before the program's windows are on the screen
+    }
+
     void apresLaPreparation_data() {
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<QString>("focus");
@@ -40,7 +45,13 @@ private slots:
         QVERIFY(!x11::etatAnnonce(f, "_NET_WM_STATE_MAXIMIZED_VERT"));
         QVERIFY(x11::gestionnaireAJour());
         QVERIFY(x11::listee(f));
-        QCOMPARE(x11::entreesDeLaBarre(), QList<QWidget*>{Ubienvenue});
+        QList<QWidget*> ouvertes{Ubienvenue};
+        for (QWidget* chemin : {static_cast<QWidget*>(Uaccueil), static_cast<QWidget*>(f)}) {
+            if (f != Ubienvenue && !ouvertes.contains(chemin)) {
+                ouvertes << chemin;
+            }
+        }
+        QCOMPARE(x11::entreesAJour(), x11::entreesPrevues(ouvertes, {}));
         QTRY_VERIFY(x11::aLeClavier(f));
         QCOMPARE(outils::nomFocus(), focus);
     }

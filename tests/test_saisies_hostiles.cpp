@@ -88,9 +88,9 @@ private slots:
         QCOMPARE(cellule(3, 1), QString());
         QCOMPARE(entrees().last(), nom + ' ' + quantite + ' ' + pu);
         QCOMPARE(liste()->currentIndex(), -1);
-        QCOMPARE(controle<QLineEdit>(Uinsertion, "zs_nom")->text(), nom);
-        QCOMPARE(controle<QLineEdit>(Uinsertion, "zs_quantite")->text(), quantite);
-        QCOMPARE(controle<QLineEdit>(Uinsertion, "zs_pu")->text(), pu);
+        QCOMPARE(controle<TEdit>(Uinsertion, "zs_nom")->text(), nom);
+        QCOMPARE(controle<TEdit>(Uinsertion, "zs_quantite")->text(), quantite);
+        QCOMPARE(controle<TEdit>(Uinsertion, "zs_pu")->text(), pu);
         QVERIFY(Uinsertion->isActiveWindow());
         QCOMPARE(nomFocus(), QString("bt_inserer"));
 

@@ -2,17 +2,13 @@
 
 #include "boiteerreur.h"
 
-#include <exception>
-
 namespace gestionnaire {
 
 void executer(const std::function<void()>& action) noexcept {
     try {
         action();
-    } catch (const std::exception& erreur) {
-        boiteerreur::signaler(QString::fromUtf8(erreur.what()));
     } catch (...) {
-        boiteerreur::signaler(QStringLiteral("Erreur inconnue"));
+        boiteerreur::signalerErreurCourante();
     }
 }
 

@@ -56,6 +56,8 @@ void TForm::Show() {
     // A native window made by this showing is created above every other: raising it would only cost the notice the
     // X server sends back, which Qt answers with a round trip, before the first paint.
     const bool neuve = !testAttribute(Qt::WA_WState_Created);
+    // (Asked while the window is on the screen: a window being shown is not drawn yet.)
+    const bool retiree = Bureau::courant().retireeSansLeDire(this);
     if (isHidden()) {
         m_place.versLeMoniteurDe(QApplication::activeWindow());
         show(); // keeps the window state it had, minimised included
@@ -63,7 +65,10 @@ void TForm::Show() {
     if (!neuve) {
         raise();
     }
-    activateWindow();
+    // A minimised window stays minimised: some managers restore a window that an application asks to activate.
+    if (!isMinimized() && !retiree) {
+        Bureau::courant().activer(this);
+    }
 }
 
 void TForm::ShowCadreAnnonce() {

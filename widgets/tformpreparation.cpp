@@ -19,6 +19,9 @@ namespace {
 void dessinerHorsVue(QWidget* controle, QWidget::RenderFlags quoi) {
     if (controle && !controle->isVisible()) {
         QImage dessin(controle->size() * controle->devicePixelRatio(), QImage::Format_RGB32);
+        if (dessin.isNull()) {
+            return; // no memory left for it: the showing draws it
+        }
         dessin.setDevicePixelRatio(controle->devicePixelRatio());
         controle->render(&dessin, {}, {}, quoi);
     }

@@ -5,6 +5,8 @@
 #include <QPixmap>
 
 #include <chrono>
+#include <new>
+#include <system_error>
 
 TImage::TImage(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -32,9 +34,16 @@ void TImage::decoderEnFond() {
     if (m_chemin.isEmpty() || m_densiteChargee == ratio || m_decodage.valid()) {
         return;
     }
-    m_densiteDecodage = ratio;
-    m_decodage =
-        std::async(std::launch::async, [chemin = m_chemin, ratio] { return densite::imagePour(chemin, ratio); });
+    // When no thread can be started (the system has no room left for one), charger() decodes it once it is needed.
+    try {
+        m_decodage =
+            std::async(std::launch::async, [chemin = m_chemin, ratio] { return densite::imagePour(chemin, ratio); });
+        m_densiteDecodage = ratio;
+    } catch (const std::system_error&) {
+        return;
+    } catch (const std::bad_alloc&) {
+        return;
+    }
 }
 
 bool TImage::decodee() const {

@@ -10,7 +10,8 @@
 //
 // The layout names the picture by its resource path (property "Picture"); it is decoded when the control is first
 // shown, or before when asked to, so that building a window that stays hidden costs no decoding. Decoding a large
-// picture takes several milliseconds: asked ahead, it is done in a thread of its own while the event loop goes on.
+// picture takes several milliseconds: asked ahead, it is done in a thread of its own while the event loop goes on (or,
+// when no thread can be started, once it is needed).
 class TImage : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Picture READ Picture WRITE setPicture)

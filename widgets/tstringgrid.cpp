@@ -19,7 +19,8 @@
 #include <utility>
 
 TStringGrid::TStringGrid(QWidget* parent)
-    : QTableView(parent), m_modele(new ModeleTableau(this)), m_menu(new MenuGrille(this)) {
+    : QTableView(parent), m_propre(std::make_unique<ModeleTableau>()), m_modele(m_propre.get()),
+      m_menu(new MenuGrille(this)) {
     setVerticalHeader(new EnteteRangees(this));
     // Hidden before the model comes, the headers never measure their sections' texts.
     for (QHeaderView* entete : {horizontalHeader(), verticalHeader()}) {
@@ -78,10 +79,9 @@ bool TStringGrid::event(QEvent* e) {
 
 void TStringGrid::setModele(ModeleTableau* modele) {
     ModeleTableau* ancien = std::exchange(m_modele, modele);
+    // The grid's own table goes once another is shown; one given by its owner stays the owner's.
+    const std::unique_ptr<ModeleTableau> propre = ancien == m_propre.get() ? std::move(m_propre) : nullptr;
     if (!m_relie) {
-        if (ancien->parent() == this) {
-            delete ancien;
-        }
         m_ancre = {Col(), Row()}; // the selection as the new table's current cell, once the view shows it
         m_tout = false;
         return;
@@ -89,10 +89,7 @@ void TStringGrid::setModele(ModeleTableau* modele) {
     QItemSelectionModel* ancienneSelection = selectionModel();
     disconnect(ancien, nullptr, this, nullptr);
     QTableView::setModel(m_modele);
-    delete ancienneSelection; // the view made a new one for the new model
-    if (ancien->parent() == this) {
-        delete ancien;
-    }
+    ancienneSelection->deleteLater(); // the view made a new one for the new model and no longer uses it
     connect(m_modele, &ModeleTableau::compteChange, this, &TStringGrid::apresChangementDuCompte);
     setCelluleCourante(Col(), Row());
 }

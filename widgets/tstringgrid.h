@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QTableView>
 
+#include <memory>
+
 class MenuGrille;
 
 // The order grid: a table view over an order table (its own until it is given another) that behaves as a classic string
@@ -36,17 +38,11 @@ public:
     // Shows another order table in place of the grid's own (the program's order, which the window set owns).
     void setModele(ModeleTableau* modele);
 
+    // Writes the header row of the table shown. Its lines change through the order that holds it (Commande), or through
+    // modele() for a grid that shows its own.
     void EcrireEntete() {
         relier();
         m_modele->EcrireEntete();
-    }
-    void InsererLigne(const LigneCommande& ligne) {
-        relier();
-        m_modele->InsererLigne(ligne);
-    }
-    void SupprimerLigne(int row) {
-        relier();
-        m_modele->SupprimerLigne(row);
     }
 
     [[nodiscard]] int Col() const { return tableau().Col(); }
@@ -97,6 +93,7 @@ private:
     [[nodiscard]] int rangeesEntieres() const;
     [[nodiscard]] int colonnesEntieres() const;
 
+    std::unique_ptr<ModeleTableau> m_propre; // the grid's own table, until it is given another
     ModeleTableau* m_modele;
     MenuGrille* m_menu;
     QPoint m_ancre;

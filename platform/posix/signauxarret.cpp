@@ -1,9 +1,11 @@
 #include "signauxarret.h"
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,11 +21,26 @@ std::atomic<int> g_ecriture{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 int g_lecture = -1; // the main thread's alone
 
+// Whether the forced end is set for a request not served yet; and the line it writes, made ahead (a signal handler
+// may not format anything).
+std::atomic<bool> g_finForceeArmee{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+char g_ligneFinForcee[256] = {};
+size_t g_longueurLigneFinForcee = 0;
+
+extern "C" void surFinForcee(int) {
+    [[maybe_unused]] const ssize_t ecrit = ::write(STDERR_FILENO, g_ligneFinForcee, g_longueurLigneFinForcee);
+    ::_exit(0);
+}
+
 extern "C" void surSignal(int numero) {
     const int erreur = errno; // the interrupted code may be about to read it
     const char octet = static_cast<char>(numero);
     // Non-blocking: when the pair is full, a request is already waiting and this one adds nothing.
     [[maybe_unused]] const ssize_t ecrit = ::write(g_ecriture.load(std::memory_order_relaxed), &octet, 1);
+    if (!g_finForceeArmee.exchange(true)) {
+        ::alarm(SignauxArret::DelaiFinForceeS);
+    }
     errno = erreur;
 }
 
@@ -39,6 +56,16 @@ void SignauxArret::intercepter() {
     }
     g_lecture = extremites[1];
     g_ecriture.store(extremites[0]); // before any handler can run
+
+    const int longueur =
+        std::snprintf(g_ligneFinForcee, sizeof g_ligneFinForcee,
+                      "%s : la fin du programme n'a pas pu se faire en %u s ; le processus s'arrête.\n",
+                      program_invocation_short_name, SignauxArret::DelaiFinForceeS);
+    g_longueurLigneFinForcee = std::min(size_t(std::max(longueur, 0)), sizeof g_ligneFinForcee - 1);
+    struct sigaction finForcee = {};
+    finForcee.sa_handler = surFinForcee;
+    sigemptyset(&finForcee.sa_mask);
+    ::sigaction(SIGALRM, &finForcee, nullptr);
 
     struct sigaction action = {};
     action.sa_handler = surSignal;
@@ -68,6 +95,17 @@ bool SignauxArret::prendreLesDemandes() {
         prise = true;
     }
     return prise;
+}
+
+void SignauxArret::annulerFinForcee() {
+    if (g_finForceeArmee.exchange(false)) {
+        ::alarm(0);
+    }
+}
+
+void SignauxArret::finirAuPlusTard() {
+    g_finForceeArmee = true;
+    ::alarm(DelaiFinForceeS);
 }
 
 void SignauxArret::lire() {

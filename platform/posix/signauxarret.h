@@ -12,7 +12,8 @@ class QSocketNotifier;
 // leaves SIGHUP) stays ignored.
 //
 // The handler only writes a byte into a socket pair, which is all a signal handler may safely do; the event loop
-// reads it.
+// reads it. A request the program cannot serve (its event loop held up, or its end steps that do not end) still ends
+// it: a few seconds after the request, the process ends there, with code 0 and a line on the error output saying so.
 class SignauxArret : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,13 @@ public:
     // Takes the requests that came since they were last taken (by this call or by the event loop); whether there was
     // any.
     [[nodiscard]] static bool prendreLesDemandes();
+
+    // The delay after which a request that was not served ends the process all the same.
+    static constexpr unsigned DelaiFinForceeS = 5;
+    // The program's end steps start: the process ends within the delay, whatever they do.
+    static void finirAuPlusTard();
+    // The requests that came have been served (the event loop has ended), or the end steps are done: nothing is forced.
+    static void annulerFinForcee();
 
 signals:
     // Once for the signals that came since the loop last looked.

@@ -1,4 +1,5 @@
 #include "bureaux11.h"
+#include "selectionx11.h"
 
 #include "x11.h"
 
@@ -71,6 +72,42 @@ void ecrireNomDIcone(const QWidget* fenetre) {
                      latin1 ? xcb_atom_t(XCB_ATOM_STRING) : x11::atome("UTF8_STRING"), octets);
 }
 
+// Some managers take the minimise action away from a window kept out of the taskbar (they list no other way back to
+// it), and refuse or ignore the user's request to minimise it; so does a window switcher or an overview, which lists
+// no such window. Every window of the program is to be minimisable and reachable, which comes first: under such a
+// manager every window is listed in the taskbar (grouped with the others as one application by the WM_CLASS, the
+// window group and the process id that they share). Learnt from the first window the manager maps out of the
+// taskbar, for as long as the manager runs (the window the manager checks itself by stays the same).
+xcb_window_t& gestionnaireSansMinimiserHorsBarre() {
+    static xcb_window_t verification = XCB_WINDOW_NONE; // the manager's own window (_NET_SUPPORTING_WM_CHECK)
+    return verification;
+}
+
+bool horsBarreSansMinimiser() {
+    const xcb_window_t vu = gestionnaireSansMinimiserHorsBarre();
+    return vu != XCB_WINDOW_NONE &&
+           vu == x11::propriete(x11::racine(), "_NET_SUPPORTING_WM_CHECK").value(0, XCB_WINDOW_NONE);
+}
+
+// The actions the manager allows a window of the program (EWMH) have changed: where it has just taken the minimise
+// action from a window it keeps out of the taskbar, the window goes into the taskbar, as all do from now on.
+void verifierMinimisable(xcb_window_t id) {
+    const QWidget* fenetre = QWidget::find(id);
+    if (!fenetre || !fenetre->isWindow() || !x11::gereParLeGestionnaire("_NET_WM_ACTION_MINIMIZE")) {
+        return;
+    }
+    const QList<QList<quint32>> lues = x11::proprietes({{id, x11::atome("_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM},
+                                                        {id, x11::atome("_NET_WM_STATE"), XCB_ATOM_ATOM},
+                                                        {x11::racine(), x11::atome("_NET_SUPPORTING_WM_CHECK")}});
+    const xcb_atom_t horsBarre = x11::atome("_NET_WM_STATE_SKIP_TASKBAR");
+    if (lues[0].isEmpty() || lues[0].contains(x11::atome("_NET_WM_ACTION_MINIMIZE")) || !lues[1].contains(horsBarre)) {
+        return;
+    }
+    gestionnaireSansMinimiserHorsBarre() = lues[2].value(0, XCB_WINDOW_NONE);
+    enum : quint32 { Retirer = 0, SourceApplication = 1 };
+    x11::demanderAuGestionnaire(id, "_NET_WM_STATE", {Retirer, horsBarre, 0, SourceApplication});
+}
+
 // Qt reads the frame margins again when _NET_FRAME_EXTENTS changes but tells the widgets nothing, and it drops the
 // keyboard focus that the manager gives a window blocked by a modal one: the window gets an event of its own for
 // each, posted so that it comes after Qt has handled the X event.
@@ -86,6 +123,8 @@ public:
             const auto* propriete = static_cast<const xcb_property_notify_event_t*>(message);
             if (propriete->atom == x11::atome("_NET_FRAME_EXTENTS")) {
                 signaler(propriete->window, Bureau::evenementCadre());
+            } else if (propriete->atom == x11::atome("_NET_WM_ALLOWED_ACTIONS")) {
+                verifierMinimisable(propriete->window);
             }
             break;
         }
@@ -120,7 +159,8 @@ void BureauX11::suivreLeGestionnaire() {
         // Every atom the desktop's requests use, asked for at once while the windows are still being built.
         x11::prevoirAtomes({"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_WM_STATE",
                             "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT",
-                            "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SKIP_TASKBAR", "WM_STATE", "UTF8_STRING"});
+                            "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SKIP_TASKBAR", "WM_STATE", "UTF8_STRING",
+                            "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MINIMIZE", "_NET_SUPPORTING_WM_CHECK"});
         QCoreApplication::instance()->installNativeEventFilter(&filtre);
     }
 }
@@ -174,6 +214,7 @@ void BureauX11::dansLaBarreDesTaches(QWidget* fenetre, bool oui) {
     if (!fenetre->isWindow()) {
         return;
     }
+    oui = oui || horsBarreSansMinimiser();
     const xcb_atom_t horsBarre = x11::atome("_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_window_t id = x11::identifiant(fenetre);
     if (fenetre->windowHandle() && fenetre->windowHandle()->isVisible()) {
@@ -203,4 +244,8 @@ QList<QWidget*> BureauX11::duHautEnBas(QList<QWidget*> fenetres) const {
         return pile.lastIndexOf(x11::identifiant(a)) > pile.lastIndexOf(x11::identifiant(b));
     });
     return fenetres;
+}
+
+std::optional<QString> BureauX11::texteAColler(bool selection) const {
+    return x11::texteDeSelection(selection ? "PRIMARY" : "CLIPBOARD");
 }

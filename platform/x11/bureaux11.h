@@ -11,4 +11,5 @@ public:
     void preparerAffichage(QWidget* fenetre, const QRect& placeNormale) override;
     void dansLaBarreDesTaches(QWidget* fenetre, bool oui) override;
     [[nodiscard]] QList<QWidget*> duHautEnBas(QList<QWidget*> fenetres) const override;
+    [[nodiscard]] std::optional<QString> texteAColler(bool selection) const override;
 };

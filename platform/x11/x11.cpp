@@ -236,18 +236,25 @@ void configurer(xcb_window_t fenetre, const QRect& rectangle) {
                          valeurs);
 }
 
-void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QList<quint32>& donnees) {
+namespace {
+void demanderSur(xcb_connection_t* c, xcb_window_t racine, xcb_window_t fenetre, xcb_atom_t message,
+                 const QList<quint32>& donnees) {
     xcb_client_message_event_t evenement{};
     evenement.response_type = XCB_CLIENT_MESSAGE;
     evenement.format = 32;
     evenement.window = fenetre;
-    evenement.type = atome(message);
+    evenement.type = message;
     for (qsizetype i = 0; i < donnees.size() && i < 5; ++i) {
         evenement.data.data32[i] = donnees[i];
     }
-    xcb_send_event(connexion(), 0, racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&evenement));
-    envoyer();
+    xcb_flush(c);
+}
+} // namespace
+
+void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QList<quint32>& donnees) {
+    demanderSur(connexion(), racine(), fenetre, atome(message), donnees);
 }
 
 xcb_window_t fenetreDuClavier() {
@@ -262,11 +269,25 @@ void envoyer() {
     xcb_flush(connexion());
 }
 
-bool serveurJoignable() {
+std::optional<double> densiteAnnoncee() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const bool joignable = xcb_connection_has_error(c) == 0;
+    std::optional<double> densite;
+    if (xcb_connection_has_error(c) == 0) {
+        densite = 1;
+        // The resources are lines "name:\tvalue" in the first screen's RESOURCE_MANAGER.
+        for (const QByteArray& ligne : texteSur(c, racineDe(c), XCB_ATOM_RESOURCE_MANAGER).split('\n')) {
+            const qsizetype deuxPoints = ligne.indexOf(':');
+            if (deuxPoints > 0 && ligne.left(deuxPoints).trimmed() == "Xft.dpi") {
+                bool nombre = false;
+                const double ppp = ligne.mid(deuxPoints + 1).trimmed().toDouble(&nombre);
+                if (nombre && ppp > 0) {
+                    densite = ppp / 96;
+                }
+            }
+        }
+    }
     xcb_disconnect(c);
-    return joignable;
+    return densite;
 }
 
 Observateur::Observateur() : m_connexion(xcb_connect(nullptr, nullptr)), m_racine(racineDe(m_connexion)) {}
@@ -302,6 +323,10 @@ QRect Observateur::placeALEcran(xcb_window_t fenetre) const {
     std::free(geometrie);
     std::free(origine);
     return place;
+}
+
+void Observateur::demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QList<quint32>& donnees) {
+    demanderSur(m_connexion, m_racine, fenetre, atomeSur(m_connexion, message), donnees);
 }
 
 void Observateur::suivre(xcb_window_t fenetre) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <xcb/xcb.h>
 
 class QWidget;
@@ -63,9 +64,11 @@ void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QLi
 // Sends what was asked to the server.
 void envoyer();
 
-// Whether an X server answers at DISPLAY, on a connection of its own opened and closed at once. Needs no Qt platform:
-// the program asks it before it chooses one.
-[[nodiscard]] bool serveurJoignable();
+// The density an X server at DISPLAY tells its clients to draw at: the logical dots per inch of its resources
+// (Xft.dpi, which a desktop's settings daemon writes as it writes XSETTINGS' Xft/DPI) over 96, 1 where it tells
+// none; empty where no server answers. On a connection of its own, opened and closed at once: it needs no Qt
+// platform, and the program asks it before it chooses one.
+[[nodiscard]] std::optional<double> densiteAnnoncee();
 
 // A connection of its own to the X server, beside Qt's: to watch another program's windows as the server sees them
 // (the desktop tests that launch the real program).
@@ -81,6 +84,9 @@ public:
     [[nodiscard]] QByteArray texte(xcb_window_t fenetre, const char* nom) const;
     // Where a window's client area lies on the screen; empty while it is not on the screen.
     [[nodiscard]] QRect placeALEcran(xcb_window_t fenetre) const;
+
+    // Asks the window manager for a change about another program's window, as demanderAuGestionnaire() does.
+    void demanderAuGestionnaire(xcb_window_t fenetre, const char* message, const QList<quint32>& donnees);
 
     // From now on the server tells when that window leaves the screen or is destroyed.
     void suivre(xcb_window_t fenetre);
