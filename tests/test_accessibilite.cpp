@@ -406,8 +406,9 @@ private slots:
         QCOMPARE(annonces.de(QAccessible::SelectionAdd, liste()->view()).size(), 0);
     }
 
-    // An entry field's text is one run of formatting, whatever its length, and reads whole: a screen reader asks
-    // for the runs one at a time before it reads a field, and reads the text run by run.
+    // An entry field's text is one run of formatting, whatever its length, and reads whole, caret and selection
+    // counted over the whole text: a screen reader asks for the runs one at a time before it reads a field, and reads
+    // the text run by run.
     void champUneSeulePlage_data() {
         QTest::addColumn<QString>("texte");
         QTest::newRow("vide") << QString();
@@ -419,7 +420,7 @@ private slots:
     void champUneSeulePlage() {
         QFETCH(QString, texte);
         QVERIFY(atteindre(Uinsertion));
-        auto* champ = controle<QLineEdit>(Uinsertion, "zs_quantite");
+        auto* champ = controle<TEdit>(Uinsertion, "zs_quantite");
         champ->setText(texte);
         champ->selectAll();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(champ);
@@ -437,6 +438,7 @@ private slots:
             QCOMPARE(fin, n);
         }
         QVERIFY(lecture->text(0, n) == texte);
+        QCOMPARE(lecture->cursorPosition(), n); // over the whole text, however little of it Qt's line edit holds
         QCOMPARE(lecture->selectionCount(), n > 0 ? 1 : 0);
         int debut = -1;
         int fin = -1;

@@ -150,7 +150,7 @@ private:
             return true;
         }
         const MotsDOrca& m = m_mots;
-        controle<QLineEdit>(Uinsertion, "zs_nom")->setText(QString(LongueurDuTexteLong, QLatin1Char('L')));
+        controle<TEdit>(Uinsertion, "zs_nom")->setText(QString(LongueurDuTexteLong, QLatin1Char('L')));
         if (!pas("Tab dans un nom d'un million de caractères", {"Tab"}, Uinsertion, "zs_nom",
                  {"Nom du film :", m.texte, m.selectionne})) {
             return false;

@@ -4,13 +4,13 @@
 #include "champaccessible.h"
 #include "grilleaccessible.h"
 #include "listeaccessible.h"
+#include "tedit.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleTableInterface>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTableView>
 
 namespace accessibilite {
@@ -67,7 +67,7 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
         return new ListeAccessible(static_cast<QComboBox*>(objet));
     }
     if (classe == QLatin1String("TEdit")) {
-        return new ChampAccessible(static_cast<QLineEdit*>(objet));
+        return new ChampAccessible(static_cast<TEdit*>(objet));
     }
     if (classe == QLatin1String("TStringGrid")) {
         return new GrilleAccessible(static_cast<QTableView*>(objet));

@@ -1,15 +1,16 @@
 #include "champaccessible.h"
 
+#include "tedit.h"
+
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QValidator>
 
 #include <algorithm>
 
-ChampAccessible::ChampAccessible(QLineEdit* champ) : QAccessibleWidget(champ, QAccessible::EditableText) {}
+ChampAccessible::ChampAccessible(TEdit* champ) : QAccessibleWidget(champ, QAccessible::EditableText) {}
 
-QLineEdit* ChampAccessible::champ() const {
-    return static_cast<QLineEdit*>(widget());
+TEdit* ChampAccessible::champ() const {
+    return static_cast<TEdit*>(widget());
 }
 
 bool ChampAccessible::montreSesCaracteres() const {
@@ -139,13 +140,19 @@ int ChampAccessible::selectionCount() const {
     return champ()->hasSelectedText() ? 1 : 0;
 }
 
+// The caret is one end of the selection, over the whole text; Qt's line edit holds the selection as far as its window
+// goes, and tells which end the caret is.
 void ChampAccessible::selection(int index, int* debut, int* fin) const {
     *debut = *fin = 0;
-    if (index != 0 || !champ()->hasSelectedText()) {
+    const TEdit* c = champ();
+    if (index != 0 || !c->hasSelectedText()) {
         return;
     }
-    *debut = champ()->selectionStart();
-    *fin = champ()->selectionEnd();
+    const int longueur = int(c->selectedText().size());
+    const int curseur = c->cursorPosition();
+    const bool curseurAuDebut = c->QLineEdit::selectionStart() == c->QLineEdit::cursorPosition();
+    *debut = curseurAuDebut ? curseur : curseur - longueur;
+    *fin = *debut + longueur;
 }
 
 void ChampAccessible::addSelection(int debut, int fin) {
@@ -158,9 +165,20 @@ void ChampAccessible::removeSelection(int index) {
     }
 }
 
+// The whole text, or a part that Qt's line edit holds once the caret is at its start.
 void ChampAccessible::setSelection(int index, int debut, int fin) {
-    if (index == 0) {
-        champ()->setSelection(debut, fin - debut);
+    TEdit* c = champ();
+    if (index != 0) {
+        return;
+    }
+    if (debut == 0 && fin == characterCount()) {
+        c->selectAll();
+        return;
+    }
+    c->setCursorPosition(debut);
+    const qsizetype dansLaFenetre = debut - c->debutFenetre();
+    if (dansLaFenetre >= 0 && dansLaFenetre + (fin - debut) <= c->QLineEdit::text().size()) {
+        c->QLineEdit::setSelection(int(dansLaFenetre), fin - debut);
     }
 }
 
@@ -171,7 +189,7 @@ QRect ChampAccessible::characterRect(int offset) const {
     if (offset < 0 || offset >= texte.size()) {
         return {};
     }
-    const QLineEdit* c = champ();
+    const TEdit* c = champ();
     const QFontMetrics mesure(c->font());
     const int curseur = c->cursorPosition();
     const int premier = std::min(curseur, offset);
@@ -187,7 +205,7 @@ QRect ChampAccessible::characterRect(int offset) const {
 }
 
 int ChampAccessible::offsetAtPoint(const QPoint& point) const {
-    return champ()->cursorPositionAt(champ()->mapFromGlobal(point));
+    return int(champ()->debutFenetre()) + champ()->cursorPositionAt(champ()->mapFromGlobal(point));
 }
 
 // The field scrolls so that the end, then the start of the substring shows.

@@ -2,18 +2,18 @@
 
 #include <QAccessibleWidget>
 
-class QLineEdit;
+class TEdit;
 
-// A one-line entry field as a screen reader reads it: what Qt tells of a line edit (its text, caret, selection and
-// editing), but the text's formatting one run from its first character to its last. A line edit has no formatting;
-// Qt reports a run of its own for each character, which a reader asks for one request at a time before it reads the
-// field (a million requests for a million characters), and whose last run it reads one character short. Reads the
-// field through QLineEdit's public interface alone.
+// An entry field as a screen reader reads it: what Qt tells of a line edit (its text, caret, selection and editing),
+// but over the field's whole text, of which Qt's line edit holds only a window when it is long, and the text's
+// formatting one run from its first character to its last. A line edit has no formatting; Qt reports a run of its own
+// for each character, which a reader asks for one request at a time before it reads the field (a million requests for
+// a million characters), and whose last run it reads one character short.
 class ChampAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
 public:
-    explicit ChampAccessible(QLineEdit* champ);
+    explicit ChampAccessible(TEdit* champ);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     [[nodiscard]] QString text(QAccessible::Text type) const override;
@@ -45,7 +45,7 @@ public:
     void replaceText(int debut, int fin, const QString& texte) override;
 
 private:
-    [[nodiscard]] QLineEdit* champ() const;
+    [[nodiscard]] TEdit* champ() const;
     // The text as the field shows it: a password field's characters masked, none at all when it shows none.
     [[nodiscard]] QString texteMontre() const;
     [[nodiscard]] bool montreSesCaracteres() const;
