@@ -151,6 +151,9 @@ private:
         }
         const MotsDOrca& m = m_mots;
         controle<TEdit>(Uinsertion, "zs_nom")->setText(QString(LongueurDuTexteLong, QLatin1Char('L')));
+        // The reader hears of the new text before the Tab, as it would of a paste: a caret moved in a field it finds
+        // focused makes it take that field for the focus without a word, and the focus event then says nothing new.
+        attendreSansPause([] { return false; }, 1000);
         if (!pas("Tab dans un nom d'un million de caractères", {"Tab"}, Uinsertion, "zs_nom",
                  {"Nom du film :", m.texte, m.selectionne})) {
             return false;
