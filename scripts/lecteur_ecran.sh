@@ -14,6 +14,9 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "lecteur_ecran: Orca demande un serveur X (DISPLAY)" >&2
     exit 1
 fi
+source "$(dirname "$0")/attente.sh"
+exiger orca:orca speech-dispatcher:speech-dispatcher /usr/libexec/at-spi-bus-launcher:at-spi2-core \
+    dbus-daemon:dbus-daemon dbus-send:dbus-bin
 
 dossier=$(mktemp -d)
 pids=() # in the order started; stopped in the reverse order
@@ -39,7 +42,6 @@ arreter() {
 trap arreter EXIT
 trap 'exit 130' INT TERM
 
-source "$(dirname "$0")/attente.sh"
 # What did not answer has its logs shown, and the run stops.
 attendre_ou_arreter() { # attendre_ou_arreter DESCRIPTION CONDITION...
     attendre "$@" && return 0
