@@ -1,7 +1,8 @@
 """Reads the menu of an entry field of the installed program as a screen reader does (AT-SPI), and checks that Qt's own
 texts are French there: the program started in the C locale, SUIVANT then REMPLIR pressed, the menu opened by a
 right click in the film's name; no entry may be Qt's English, and each must be its French. Run by
-packaging/verifier_paquet_francais.sh, with a session bus of its own, on the desktop of DISPLAY."""
+packaging/verifier_paquet_francais.sh, with a session bus of its own, on the desktop of DISPLAY; the program must
+print nothing and end with code 0 on SIGTERM."""
 
 import os
 import re
@@ -120,7 +121,7 @@ def main():
     environnement = dict(os.environ, LANG="C.UTF-8", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     for variable in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
         environnement.pop(variable, None)
-    processus = subprocess.Popen([programme], env=environnement)
+    processus = subprocess.Popen([programme], env=environnement, stderr=subprocess.PIPE, text=True)
     try:
         appli = attendre("le programme sur le bus d'accessibilité", lambda: application(processus.pid))
         appuyer(appli, "SUIVANT")
@@ -151,9 +152,11 @@ def main():
     finally:
         if processus.poll() is None:
             processus.send_signal(signal.SIGTERM)
-        code = processus.wait(timeout=20)
-    if code != 0:
-        echec(f"le programme s'est terminé avec le code {code}")
+        _, erreurs = processus.communicate(timeout=20)
+    if processus.returncode != 0:
+        echec(f"le programme s'est terminé avec le code {processus.returncode} : {erreurs}")
+    if erreurs:
+        echec(f"le programme a écrit sur sa sortie d'erreur : {erreurs}")
     print("textes de Qt en français dans le programme installé")
 
 
