@@ -14,6 +14,9 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "lecteur_ecran: Orca demande un serveur X (DISPLAY)" >&2
     exit 1
 fi
+source "$(dirname "$0")/attente.sh"
+exiger orca:orca speech-dispatcher:speech-dispatcher /usr/libexec/at-spi-bus-launcher:at-spi2-core \
+    dbus-daemon:dbus-daemon dbus-send:dbus-bin
 
 dossier=$(mktemp -d)
 pids=() # in the order started; stopped in the reverse order
@@ -29,6 +32,13 @@ arreter_processus() {
 }
 arreter() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        # Orca in a namespace of its own is stopped itself first, so that its launcher (unshare) reaps it: stopped
+        # with the launcher, it would wait a while as a dead process that a following Orca takes for a running one.
+        if [ "${pids[i]}" = "${pid_lanceur_orca:-}" ]; then
+            for enfant in $(cat "/proc/$pid_lanceur_orca/task/$pid_lanceur_orca/children" 2>/dev/null); do
+                arreter_processus "$enfant"
+            done
+        fi
         arreter_processus "${pids[i]}"
     done
     if [ -n "${LECTEUR_ECRAN_GARDER:-}" ] && [ -f "$dossier/orca.log" ]; then
@@ -39,7 +49,6 @@ arreter() {
 trap arreter EXIT
 trap 'exit 130' INT TERM
 
-source "$(dirname "$0")/attente.sh"
 # What did not answer has its logs shown, and the run stops.
 attendre_ou_arreter() { # attendre_ou_arreter DESCRIPTION CONDITION...
     attendre "$@" && return 0
@@ -105,9 +114,22 @@ from orca import debug
 if debug.debugFile:
     debug.debugFile.reconfigure(line_buffering=True)
 FIN
-orca --user-prefs "$dossier/orca" --debug-file "$COMMANDE_ORCA_JOURNAL" --disable braille,braille-monitor,key-echo \
-    >"$dossier/orca-sortie.log" 2>&1 &
+# Orca does not start while another Orca of the same user runs anywhere on the machine (it looks for one by name among
+# all processes): the user's own screen reader, or that of another test run beside this one. Where the system allows
+# it, this one has a process namespace of its own, and sees only itself; when the namespace's first process ends, the
+# namespace ends with it.
+seul=()
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+    seul=(unshare --pid --fork --mount-proc --kill-child)
+elif unshare --user --map-current-user --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+    seul=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+fi
+"${seul[@]}" orca --user-prefs "$dossier/orca" --debug-file "$COMMANDE_ORCA_JOURNAL" \
+    --disable braille,braille-monitor,key-echo >"$dossier/orca-sortie.log" 2>&1 &
 pids+=($!)
+if [ ${#seul[@]} -gt 0 ]; then
+    pid_lanceur_orca=$!
+fi
 attendre_ou_arreter "Orca" grep -qs "SPEECH OUTPUT: .Screen reader on.." "$COMMANDE_ORCA_JOURNAL"
 
 "$@"
