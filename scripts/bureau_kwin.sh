@@ -29,6 +29,7 @@ trap 'exit 130' INT TERM
 
 # shellcheck source=scripts/attente.sh
 source "$(dirname "$0")/attente.sh"
+exiger kwin_wayland:kwin-wayland Xwayland:xwayland
 
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$dossier/execution"

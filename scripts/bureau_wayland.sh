@@ -20,6 +20,10 @@ if [ "${1:-}" = --clavier ]; then
     fi
 fi
 
+# shellcheck source=scripts/attente.sh
+source "$(dirname "$0")/attente.sh"
+exiger weston:weston Xwayland:xwayland
+
 dossier=$(mktemp -d)
 pid_compositeur=
 arreter() {
@@ -29,8 +33,6 @@ arreter() {
 trap arreter EXIT
 trap 'exit 130' INT TERM
 
-# shellcheck source=scripts/attente.sh
-source "$(dirname "$0")/attente.sh"
 journal() { # what weston said, when it does not answer
     [ -s "$dossier/weston.log" ] && cat "$dossier/weston.log" >&2
     exit 1

@@ -50,6 +50,20 @@ if [ -n "${COMMANDE_BUREAU_X:-}" ] && [ "$ecrans" = "${COMMANDE_BUREAU_X_ECRANS:
 fi
 gestionnaire=${gestionnaire:-${COMMANDE_BUREAU_X_GESTIONNAIRE:-openbox}}
 
+# shellcheck source=scripts/attente.sh
+source "$(dirname "$0")/attente.sh"
+# xprop tells when the manager is ready; xfwm4 reads its settings through a session bus of its own.
+programmes=(xprop:x11-utils "$gestionnaire:$gestionnaire")
+if [ "$ecrans" = 1 ]; then
+    programmes+=(Xvfb:xvfb)
+else
+    programmes+=(Xvnc:tigervnc-standalone-server python3:python3)
+fi
+if [ "$gestionnaire" = xfwm4 ]; then
+    programmes+=(dbus-daemon:dbus-daemon)
+fi
+exiger "${programmes[@]}"
+
 dossier=$(mktemp -d)
 pid_serveur=
 pid_gestionnaire=
@@ -62,9 +76,6 @@ arreter() {
 }
 trap arreter EXIT
 trap 'exit 130' INT TERM
-
-# shellcheck source=scripts/attente.sh
-source "$(dirname "$0")/attente.sh"
 
 # The server picks a free display number itself and writes it once it accepts connections; it listens on no network.
 # Each screen is large enough for every window at its stored place and size.

@@ -29,6 +29,12 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "lecteur_ecran: Orca demande un serveur X (DISPLAY)" >&2
     exit 1
 fi
+source "$(dirname "$0")/attente.sh"
+exiger orca:orca speech-dispatcher:speech-dispatcher /usr/libexec/at-spi-bus-launcher:at-spi2-core \
+    dbus-daemon:dbus-daemon dbus-send:dbus-bin
+if [ "$langue" = fr ]; then
+    exiger /usr/lib/speech-dispatcher-modules/sd_espeak-ng:speech-dispatcher-espeak-ng spd-say:speech-dispatcher
+fi
 
 dossier=$(mktemp -d)
 pids=() # in the order started; stopped in the reverse order
@@ -44,6 +50,13 @@ arreter_processus() {
 }
 arreter() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        # Orca in a namespace of its own is stopped itself first, so that its launcher (unshare) reaps it: stopped
+        # with the launcher, it would wait a while as a dead process that a following Orca takes for a running one.
+        if [ "${pids[i]}" = "${pid_lanceur_orca:-}" ]; then
+            for enfant in $(cat "/proc/$pid_lanceur_orca/task/$pid_lanceur_orca/children" 2>/dev/null); do
+                arreter_processus "$enfant"
+            done
+        fi
         arreter_processus "${pids[i]}"
     done
     if [ -n "${LECTEUR_ECRAN_GARDER:-}" ] && [ -f "$dossier/orca.log" ]; then
@@ -54,7 +67,6 @@ arreter() {
 trap arreter EXIT
 trap 'exit 130' INT TERM
 
-source "$(dirname "$0")/attente.sh"
 # What did not answer has its logs shown, and the run stops.
 attendre_ou_arreter() { # attendre_ou_arreter DESCRIPTION CONDITION...
     attendre "$@" && return 0
@@ -151,22 +163,22 @@ from orca import debug
 if debug.debugFile:
     debug.debugFile.reconfigure(line_buffering=True)
 FIN
-# Orca refuses to start while another process of the same user is named orca, whatever session it belongs to: a run
-# beside this one on the machine, with buses of its own, would stop it. Orca asks pgrep; the pgrep it finds here
-# answers for the processes on this run's session bus alone.
-mkdir -p "$dossier/bin"
-cat >"$dossier/bin/pgrep" <<FIN
-#!/usr/bin/env bash
-for pid in \$($(command -v pgrep) "\$@"); do
-    if tr '\\0' '\\n' <"/proc/\$pid/environ" 2>/dev/null | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"; then
-        echo "\$pid"
-    fi
-done
-FIN
-chmod +x "$dossier/bin/pgrep"
-PATH="$dossier/bin:$PATH" orca --user-prefs "$dossier/orca" --debug-file "$COMMANDE_ORCA_JOURNAL" \
+# Orca does not start while another Orca of the same user runs anywhere on the machine (it looks for one by name among
+# all processes): the user's own screen reader, or that of another test run beside this one. Where the system allows
+# it, this one has a process namespace of its own, and sees only itself; when the namespace's first process ends, the
+# namespace ends with it.
+seul=()
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+    seul=(unshare --pid --fork --mount-proc --kill-child)
+elif unshare --user --map-current-user --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+    seul=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+fi
+"${seul[@]}" orca --user-prefs "$dossier/orca" --debug-file "$COMMANDE_ORCA_JOURNAL" \
     --disable braille,braille-monitor,key-echo >"$dossier/orca-sortie.log" 2>&1 &
 pids+=($!)
+if [ ${#seul[@]} -gt 0 ]; then
+    pid_lanceur_orca=$!
+fi
 if [ "$langue" = fr ]; then annonce="Lecteur d’écran activé."; else annonce="Screen reader on."; fi
 attendre_ou_arreter "Orca" grep -qsF "SPEECH OUTPUT: '$annonce'" "$COMMANDE_ORCA_JOURNAL"
 

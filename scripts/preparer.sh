@@ -3,11 +3,14 @@
 set -euo pipefail
 
 paquets=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # The print service's interface: the program loads libcups when it sends a document to a queue (Qt Print Support,
     # in qt6-base-dev, needs nothing more).
     libcups2-dev
+    # What a desktop machine has that changes the program's path: Mesa's drivers, through which Qt's Wayland platform
+    # brings up EGL (and so draws the windows' title bars), where without them it finds none.
+    libgl1-mesa-dri libegl-mesa0
     # Qt's platform layer, whose headers only this package has: the program reaches Qt's Wayland objects through it,
     # and the accessibility test turns on Qt's accessibility as a listening screen reader would.
     qt6-base-private-dev
@@ -51,6 +54,8 @@ paquets=(
     # manual page), and a minimal Debian root made by mmdebstrap where the program's window is grabbed (imagemagick).
     dpkg-dev debhelper lintian blhc devscripts diffoscope-minimal autopkgtest appstream man-db groff-base
     mmdebstrap imagemagick
+    # The installed program's menu read through the accessibility bus (packaging/verifier_paquet_francais.py).
+    python3-gi gir1.2-atspi-2.0
     fonts-dejavu-core
     # Close in width to the layouts' Windows fonts: Noto Sans Display and Karla for
     # Trebuchet MS, DejaVu Sans Condensed for Tahoma, Liberation Sans for MS Sans Serif.

@@ -26,6 +26,7 @@ trap arreter EXIT
 trap 'exit 130' INT TERM
 
 source "$(dirname "$0")/attente.sh"
+exiger cupsd:cups-daemon lpadmin:cups-client
 
 # The folders the scheduler reads and writes. Run as root, it checks that the programs it starts belong to root and
 # that no one else may write them or their folder, and runs a backend that only root may run as root.

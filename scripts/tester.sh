@@ -24,13 +24,15 @@ tester() { # tester BUILD_FOLDER WINDOW_MANAGER...
     done
 }
 
-"$racine/scripts/construire.sh" "$racine/build" -DCOMMANDE_BENCH=ON
+# Every test, and nothing left out: a missing development file stops the build, a missing desktop server fails its
+# test.
+"$racine/scripts/construire.sh" "$racine/build" -DCOMMANDE_BENCH=ON -DCOMMANDE_TESTS_COMPLETS=ON
 tester "$racine/build" openbox metacity xfwm4 mutter
 
 # The benchmarks are left out of this build: they measure nothing meaningful under the sanitizers. -O1 builds a
 # quarter faster than -O2 and runs the tests as fast; without NDEBUG the assertions are checked too.
 "$racine/scripts/construire.sh" "$racine/build-asan" -DCOMMANDE_SANITIZERS=ON -DCOMMANDE_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g"
+    -DCOMMANDE_TESTS_COMPLETS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g"
 # Leaks are reported too; undefined behaviour stops the test at once, with its stack.
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

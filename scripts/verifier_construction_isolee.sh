@@ -4,7 +4,7 @@
 # copied in, `apt-get build-dep` then `dpkg-buildpackage -us -uc -b` with the tests. The packages made there are
 # kept in the scratch folder, with the build's log; given the .deb of another build of the same sources
 # (scripts/paquet.sh), they are compared with it byte for byte (the same only when this machine's compilers and
-# libraries are the mirror's versions). Needs root and the mirror; takes a quarter of an hour on two cores.
+# libraries are the mirror's versions). Needs root and the mirror; takes about 3 minutes on two cores.
 #   bash scripts/verifier_construction_isolee.sh [SCRATCH_FOLDER [OTHER.deb]]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)

@@ -4,7 +4,11 @@
 # program on this machine (where scripts/preparer.sh installed the fonts of the test desktop) are started in turn on
 # one virtual desktop (scripts/bureau_x.sh); their welcome windows must draw the same picture, pixel for pixel: every
 # text whole, no scroll bar, the same fonts. The pictures stay in the scratch folder (bureau.png, minimal.png, and
-# difference.png when they differ). Needs root (mmdebstrap's root mode) and the mirror; takes a few minutes.
+# difference.png when they differ). Then, with the autopkgtest's tools added to the root (none of which brings any of
+# Qt), the program of the root, with what its Depends brought alone, runs in a Wayland session without X
+# (packaging/verifier_paquet_wayland.sh, weston on this machine, its socket in the root) and shows Qt's menus in
+# French (packaging/verifier_paquet_francais.sh). Needs root (mmdebstrap's root mode) and the mirror; takes a few
+# minutes.
 #   bash scripts/verifier_systeme_minimal.sh PACKAGE.deb [SCRATCH_FOLDER]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,11 +49,29 @@ lancer_et_saisir() {
     wait "$pid" 2>/dev/null || true
 }
 
+# What the autopkgtest's checks of a Wayland session and of Qt's French need in the root.
+outils_des_verifications="weston xwayland libgl1-mesa-dri bash at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
+    xdotool x11-utils"
+verifications="$racine/packaging/verifier_paquet_wayland.sh $racine/packaging/verifier_paquet_francais.sh
+    $racine/packaging/verifier_paquet_francais.py"
+
 if [ "${1:-}" = --dans-la-racine ]; then
-    # Run by mmdebstrap's last hook, on the desktop: the root is ready, the package installed.
+    # Run by mmdebstrap's hook, on the desktop: the root is ready, the package installed.
     systeme=$2 image=$3
     lancer_et_saisir "$image" chroot "$systeme" env -i DISPLAY="$DISPLAY" HOME=/root LANG=C.UTF-8 \
         XDG_RUNTIME_DIR=/tmp/xdg QT_QPA_PLATFORM=xcb sh -c 'mkdir -m 700 -p /tmp/xdg && exec Commande'
+    exit 0
+fi
+if [ "${1:-}" = --verifier-dans-la-racine ]; then
+    # Run by mmdebstrap's last hook, on the desktop: the checks' tools and scripts are in the root's /tmp. weston runs
+    # here, its runtime folder in the root, where the root's program finds its socket.
+    systeme=$2
+    mkdir -m 700 "$systeme/tmp/wayland"
+    XDG_RUNTIME_DIR="$systeme/tmp/wayland" bash "$racine/scripts/bureau_wayland.sh" sh -c 'exec chroot "$1" env -i \
+        HOME=/root LANG=C.UTF-8 PATH=/usr/bin:/bin XDG_RUNTIME_DIR=/tmp/wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY" \
+        bash /tmp/verifier_paquet_wayland.sh' sh "$systeme"
+    chroot "$systeme" env -i DISPLAY="$DISPLAY" HOME=/root LANG=C.UTF-8 PATH=/usr/bin:/bin \
+        bash /tmp/verifier_paquet_francais.sh
     exit 0
 fi
 
@@ -77,9 +99,20 @@ mmdebstrap --mode=root --variant=minbase --format=null --dpkgopt=force-unsafe-io
     --customize-hook="chroot \"\$1\" apt-get install -y --no-install-recommends /tmp/$(basename "$paquet")" \
     --customize-hook="chroot \"\$1\" dpkg-query -W -f='\${Package} \${Version}\n' > $dossier/paquets.txt" \
     --customize-hook="DISPLAY=$DISPLAY bash $script --dans-la-racine \"\$1\" $dossier/minimal.png" \
-    bookworm /dev/null "$miroir" >"$dossier/mmdebstrap.log" 2>&1 ||
-    { tail -n 40 "$dossier/mmdebstrap.log" >&2; echec "mmdebstrap a échoué : $dossier/mmdebstrap.log"; }
+    --customize-hook="chroot \"\$1\" apt-get install -y --no-install-recommends $(echo $outils_des_verifications)" \
+    --customize-hook="chroot \"\$1\" dpkg-query -W -f='\${Package} \${Version}\n' > $dossier/paquets-outils.txt" \
+    --customize-hook="copy-in $(echo $verifications) /tmp" \
+    --customize-hook="DISPLAY=$DISPLAY bash $script --verifier-dans-la-racine \"\$1\" >$dossier/verifications.log 2>&1" \
+    bookworm /dev/null "$miroir" >"$dossier/mmdebstrap.log" 2>&1 || {
+    tail -n 40 "$dossier/mmdebstrap.log" >&2
+    [ -s "$dossier/verifications.log" ] && tail -n 20 "$dossier/verifications.log" >&2
+    echec "mmdebstrap a échoué : $dossier/mmdebstrap.log"
+}
 echo "racine minimale : $(wc -l <"$dossier/paquets.txt") paquets, faite en $((SECONDS - debut)) s"
+# What the checks found came with the package's Depends alone: the tools added after it brought nothing of Qt.
+qt_des_outils=$(comm -13 <(cut -d' ' -f1 "$dossier/paquets.txt" | sort) \
+    <(cut -d' ' -f1 "$dossier/paquets-outils.txt" | sort) | grep -E '^(lib)?qt6' || true)
+[ -z "$qt_des_outils" ] || echec "les outils des vérifications ont apporté une part de Qt : $qt_des_outils"
 for image in bureau minimal; do
     echo "$image.png : $(identify -format '%w × %h' "$dossier/$image.png")"
 done
@@ -90,3 +123,5 @@ if ! difference=$(compare -metric AE "$dossier/bureau.png" "$dossier/minimal.png
 fi
 rm -f "$dossier/difference.png"
 echo "système minimal : fenêtre Bienvenue identique, pixel pour pixel, à celle du bureau de test"
+echo "installés avec le seul paquet : $(grep -E '^(qt6-wayland|qt6-translations-l10n) ' "$dossier/paquets.txt" | tr '\n' ' ')"
+cat "$dossier/verifications.log"
