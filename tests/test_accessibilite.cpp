@@ -34,7 +34,8 @@ void parcourir(QAccessibleInterface* noeud, const QString& chemin, QStringList& 
         const QAccessible::Role role = enfant->role();
         const bool controle = role == QAccessible::PushButton || role == QAccessible::StaticText ||
                               role == QAccessible::Graphic || role == QAccessible::EditableText ||
-                              role == QAccessible::ComboBox || role == QAccessible::Table;
+                              role == QAccessible::ComboBox || role == QAccessible::Table ||
+                              role == QAccessible::StatusBar;
         if (controle) {
             ++controles;
             if (enfant->text(QAccessible::Name).trimmed().isEmpty()) {
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(tableau->tableInterface()->cellAt(1, 3)->text(QAccessible::Name), QString("19,80\u00A0€"));
         QLabel* total = controle<QLabel>(Uaccueil, "za_total");
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(total);
-        QCOMPARE(accessible->role(), QAccessible::StaticText);
+        QCOMPARE(accessible->role(), QAccessible::StatusBar); // what a screen reader's "read status bar" reads
         QTRY_COMPARE(accessible->text(QAccessible::Name), QString("Montant total à payer : 19,80\u00A0€"));
 
         Annonces annonces;

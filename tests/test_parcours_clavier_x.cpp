@@ -182,12 +182,16 @@ private:
         const MotsDOrca& m = m_mots;
         const QString question = "Voulez vous vraiment supprimer l element : Nosferatu - 1 ?";
         const QString etiquette = "Selectionnez le film que vous souhaitez supprimer";
+        // The order's total (3 x 4 + 1 x 5 + 2 x 12,50) on Orca's "read status bar"; each line's amount in its row.
         return pas("Maj+Tab, du bouton à la grille", {"shift+Tab"}, Uaccueil, "montableau",
                    {"Liste de la commande de films", m.tableau}) &&
+               barreEtatLue("Montant total à payer : 42,00") &&
                pas("Bas", {"Down"}, Uaccueil, "montableau", {"Alien"}) &&
                pas("Bas", {"Down"}, Uaccueil, "montableau", {"Nosferatu"}) &&
                pas("Droite, autre colonne", {"Right"}, Uaccueil, "montableau",
                    {"Quantité " + m.enteteDeColonne, "1"}) &&
+               pas("Droite", {"Right"}, Uaccueil, "montableau", {"Prix unitaire " + m.enteteDeColonne, "5"}) &&
+               pas("Droite, le montant", {"Right"}, Uaccueil, "montableau", {"Total " + m.enteteDeColonne, "5,00"}) &&
                pas("Tab hors de la grille", {"Tab"}, Uaccueil, "bt_inserer", {"REMPLIR", m.bouton}) &&
                pas("Droite", {"Right"}, Uaccueil, "bt_supprimer", {"SUPPRIMER", m.bouton}) &&
                pas("Espace sur SUPPRIMER", {"space"}, Usuppression, "ComboBox1",
@@ -270,6 +274,18 @@ private:
         return vrai(x11::touches(m_fenetre, {"Insert+KP_Enter"}), "la fenêtre n'a pas le clavier") &&
                vrai(m_orca->attendreExactement(attendu),
                     "Orca n'a pas dit le titre seul ; il a dit :\n" + m_orca->dit());
+    }
+
+    // Orca's "read status bar" (its read-title command pressed twice): what the window's status bar says.
+    bool barreEtatLue(const QString& attendu) {
+        if (!m_orca) {
+            return true;
+        }
+        m_etape = "lire la barre d'état";
+        pauseDOrca();
+        m_orca->oublier();
+        return vrai(x11::touches(m_fenetre, {"Insert+KP_Enter", "Insert+KP_Enter"}), "la fenêtre n'a pas le clavier") &&
+               vrai(m_orca->attendre({attendu}), "Orca n'a pas lu « " + attendu + " » ; il a dit :\n" + m_orca->dit());
     }
 
     // Orca's "where am I" (KP_Enter): what it says of the control that has the keyboard.

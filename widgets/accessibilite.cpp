@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTableView>
 
 namespace accessibilite {
@@ -55,7 +56,24 @@ public:
     }
 };
 
+// A label whose layout marks it "BarreEtat" tells the state of what its window holds (the order's total): a status
+// bar, which a screen reader reads on request (Orca's "read status bar") wherever the keyboard is, named by its text.
+class BarreEtatAccessible : public QAccessibleWidget {
+public:
+    explicit BarreEtatAccessible(QLabel* etiquette) : QAccessibleWidget(etiquette, QAccessible::StatusBar) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String("TLabel") && objet->property("BarreEtat").toBool()) {
+        return new BarreEtatAccessible(static_cast<QLabel*>(objet));
+    }
     // A window of the program is a frame, whose title a screen reader reads on request, not a mere filler.
     if (classe == QLatin1String("TForm")) {
         return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Window);
