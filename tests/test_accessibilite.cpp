@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -550,6 +551,58 @@ private slots:
 
     // Where the keyboard is: a window active with no control focused is itself the focus (the control focused last
     // in another window no longer is); a control of an inactive window is not reported focused.
+    // The grid skips its table view's own handling of a new current cell while it lacks the keyboard, for that
+    // handling tells screen readers the cell is the focus. A Qt whose table view did anything more there would make
+    // the grid lose it: a table view and one that skips so must differ by that announcement alone.
+    void vueSansAnnonceDeLaCelluleCourante() {
+        struct SansAnnonce : QTableView {
+            void currentChanged(const QModelIndex& courant, const QModelIndex& avant) override {
+                QAbstractItemView::currentChanged(courant, avant); // NOLINT(bugprone-parent-virtual-call)
+            }
+        };
+        ModeleTableau modele;
+        modele.EcrireEntete();
+        for (const char* nom : {"Alien", "Heat", "Ran"}) {
+            modele.InsererLigne({nom, "1", "2"});
+        }
+        // Side by side in one window whose keyboard is elsewhere, as the grid's is when it skips.
+        QWidget fenetre;
+        auto* qt = new QTableView(&fenetre);
+        auto* sans = new SansAnnonce;
+        sans->setParent(&fenetre);
+        auto* ailleurs = new QPushButton(QStringLiteral("REMPLIR"), &fenetre);
+        qt->setGeometry(0, 0, 400, 200);
+        sans->setGeometry(0, 200, 400, 200);
+        ailleurs->setGeometry(0, 400, 100, 30);
+        fenetre.resize(400, 430);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        ailleurs->setFocus();
+        QList<QStringList> vus;
+        QList<QImage> images;
+        for (QTableView* vue : {qt, static_cast<QTableView*>(sans)}) {
+            vue->setModel(&modele);
+            QCoreApplication::processEvents();
+            Annonces annonces;
+            vue->selectionModel()->setCurrentIndex(modele.index(2, 1), QItemSelectionModel::NoUpdate);
+            QCoreApplication::processEvents();
+            QStringList types;
+            for (const QAccessible::Event type :
+                 {QAccessible::Focus, QAccessible::Selection, QAccessible::SelectionAdd, QAccessible::StateChanged,
+                  QAccessible::NameChanged, QAccessible::ValueChanged, QAccessible::TableModelChanged}) {
+                for (const auto& a : annonces.de(type, vue)) {
+                    types << QString::number(int(a.type)) + ':' + QString::number(a.enfant);
+                }
+            }
+            vus << types;
+            images << vue->grab().toImage();
+        }
+        QCOMPARE(vus.at(0).size(), vus.at(1).size() + 1); // the announcement of the new cell
+        QVERIFY(vus.at(0).first().startsWith(QString::number(int(QAccessible::Focus)) + ':'));
+        QCOMPARE(vus.at(0).mid(1), vus.at(1));
+        QCOMPARE(images.at(0), images.at(1));
+    }
+
     void seulLeFocusDeLaFenetreActive() {
         QVERIFY(activer(Ubienvenue));
         QVERIFY(activer(Uaccueil));

@@ -391,7 +391,8 @@ void TStringGrid::focusOutEvent(QFocusEvent* e) {
 }
 
 // A screen reader hears of the new current cell, and of its column's header, only while the grid has the keyboard:
-// a cell that moves with a change of the order made from another window is not the focus.
+// a cell that moves with a change of the order made from another window is not the focus. Qt's table view adds
+// nothing to its base class here but that announcement; the accessibility test checks it still does not.
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (hasFocus()) {
         QTableView::currentChanged(current, previous);
