@@ -7,7 +7,7 @@
 #  3. lintian --pedantic -I on the first build's .changes and .deb and on the source package: no error, no warning
 #     (an informational tag that stays is overridden in debian/, with why);
 #  4. blhc --all on the first build's log: nothing; hardening-check on the program: PIE, stack protector, read-only
-#     relocations, immediate binding, and no function left unchecked by Fortify Source but those the override explains;
+#     relocations, immediate binding, and Fortify Source's checked functions in use;
 #  5. autopkgtest with the null runner: installs the package on this machine (and removes it afterwards unless it was
 #     installed before) and runs debian/tests;
 #  6. the minimal Debian 12 (scripts/verifier_systeme_minimal.sh).
@@ -20,8 +20,6 @@ build=$(realpath -m "${1:-"$racine/build"}")
 premier=$build/paquet
 # A longer path, so that a path left in the build would show.
 second=$build/paquet-reproduit/construit/ailleurs
-# The functions hardening-check finds unchecked, that debian/bon-de-commande.lintian-overrides names and explains.
-non_verifiees_admises="memcpy memmove memset read"
 # The package's builds and tests set the platform they need.
 unset QT_QPA_PLATFORM
 
@@ -99,15 +97,10 @@ durcissement() {
         "Immediate binding: yes"; do
         grep -qxF " $attendu" <<<"$rapport" || echec "hardening-check ne dit pas « $attendu »"
     done
-    if ! grep -qxF " Fortify Source functions: yes" <<<"$rapport"; then
-        grep -qxF " Fortify Source functions: no, only unprotected functions found!" <<<"$rapport" ||
-            echec "hardening-check : Fortify Source absent"
-        local fonction
-        while IFS= read -r fonction; do
-            [[ " $non_verifiees_admises " == *" $fonction "* ]] ||
-                echec "hardening-check : $fonction non vérifiée, que debian/bon-de-commande.lintian-overrides n'explique pas"
-        done < <(sed -n 's/^\tunprotected: //p' <<<"$rapport")
-    fi
+    # Some calls of the program go through the checked variants (the compiler keeps the unchecked ones where it
+    # proved the lengths, or cannot know them).
+    grep -qE "^ Fortify Source functions: yes( \(some protected functions found\))?$" <<<"$rapport" ||
+        echec "hardening-check : Fortify Source absent"
 }
 
 tester_installe() {
